@@ -1,7 +1,7 @@
 // A result whose grid cannot be read in full fails its round in the games whose symbol 0 is a symbol of their own, the
 // classics' wild and bonus among them: the reels never show a symbol that the server did not send. The classics whose
-// symbol 0 is their blank land a blank there instead. SL_JOZA's result without rows is told and lands blank reels, as an
-// empty grid is replaced by zeros there; its round is paid.
+// symbol 0 is their blank land a blank there instead. The presenter slots' result without rows is told and lands five
+// reels of zeros, as an empty grid is replaced by zeros there; its round is paid.
 import { assert, launch, test } from "../tests/support/game.mjs";
 
 const grids = ["matrix", "reels"];
@@ -28,7 +28,11 @@ const badGrids = {
 const popups = ["ErrorPopup", "DisconnectPopup", "ServerErrorPopup", "ReconnectionPopup"];
 
 /** The bad grids that a game reads as blank reels, with the line it tells them by. */
-const landsBlank = { SL_JOZA: { "no rows": "Invalid server reels/matrix sourceReels is null or empty" } };
+const landsBlank = {
+  SL_JOZA: { "no rows": "Invalid server reels/matrix sourceReels is null or empty" },
+  SL_ZOWI: { "no rows": "Invalid server reels/matrix sourceReels is null or empty" },
+  SL_SV: { "no rows": "Invalid server reels/matrix: sourceReels is null or empty" },
+};
 
 for (const code of [
   ...["SL_QADO", "SL_KIRO", "SL_VOZU", "SL_JOZA", "SL_ZOWI", "SL_SV", "SL_RG", "SL_ZUNO", "SL_YUXI"],
@@ -56,6 +60,8 @@ for (const code of [
       let told = false;
       for (const popup of popups) told ||= await game.visible(popup);
       assert.ok(told || (await game.player.isAtRest(game)), `${name}: the game neither tells of it nor rests`);
+      // Blank reels are a round like any other: nothing is told but the log line.
+      if (blankLine) assert.ok(!told && (await game.player.isAtRest(game)), `${name}: the blank round did not end`);
       // The server booked the round it answered: its balance shows, not the stake given back.
       assert.equal(await game.shownBalance(), game.server.balance, `${name}: the balance shown`);
       game.takeFaults();

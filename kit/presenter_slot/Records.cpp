@@ -86,13 +86,13 @@ Slot::GameConfig ConvertToGameConfig(const ServerGameData& gameData, const Serve
     return config;
 }
 
-const Slot::ServerMatrix& ResultGrid(const std::optional<Slot::ServerMatrix>& payload,
-                                     const std::optional<Slot::ServerMatrix>& beside) {
+Matrix ResultMatrix(const std::optional<Slot::ServerMatrix>& payload, const std::optional<Slot::ServerMatrix>& beside,
+                    int rowCount) {
     const auto has = [](const std::optional<Slot::ServerMatrix>& matrix) { return matrix && !matrix->empty(); };
-    const std::optional<Slot::ServerMatrix>& matrix = has(payload) ? payload : beside;
-    if (!has(matrix)) Log::Error("Invalid server reels/matrix sourceReels is null or empty");
-    Expect(has(matrix), "a matrix");
-    return *matrix;
+    if (has(payload)) return Slot::ConvertReelsToMatrix(*payload);
+    if (has(beside)) return Slot::ConvertReelsToMatrix(*beside);
+    Log::Error("Invalid server reels/matrix sourceReels is null or empty");
+    return Matrix(5, std::vector<int>(rowCount > 0 ? rowCount : 3, 0));
 }
 
 int TryParseCell(const Json& cell, int reelCount, int rowCount) {

@@ -113,9 +113,10 @@ int DeriveRowCount(const ServerGameData& gameData);
 Slot::GameConfig ConvertToGameConfig(const ServerGameData& gameData, const ServerUIData& uiData,
                                      const std::optional<ScatterFeature>& scatter, const WildSubstitution& wilds,
                                      int wildId, int scatterId, const DefaultPayouts& defaultPayouts = {});
-/// A result's grid: the payload's, else the one beside it. Without either, logged, and the round fails.
-const Slot::ServerMatrix& ResultGrid(const std::optional<Slot::ServerMatrix>& payload,
-                                     const std::optional<Slot::ServerMatrix>& beside);
+/// A result's grid as reels: the payload's, else the one beside it. Without a row in either it is logged and the reels
+/// land blank: always five reels of `rowCount` zeros (3 rows for none), whatever the reel count.
+Matrix ResultMatrix(const std::optional<Slot::ServerMatrix>& payload, const std::optional<Slot::ServerMatrix>& beside,
+                    int rowCount);
 /// The flat index, row by row, of a cell written "row,col" (spaces allowed), {"row", "col"} or [row, col], or -1 for
 /// any other form or a cell off the grid.
 int TryParseCell(const Json& cell, int reelCount, int rowCount);

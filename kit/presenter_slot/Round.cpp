@@ -34,6 +34,8 @@ Slot::RoundOptions StandardRules() {
     rules.firstFreeSpinDelay = 0.3f;
     // Free spins start on the win that their trigger left on the readout, until their first game lands.
     rules.clearsWinForFreeSpins = false;
+    // The free games' total stays on the win readout after their end screen, until the next spin.
+    rules.clearsWinAfterFreeSpins = false;
     // A stop press ends the least spin at once: the reels land as soon as the answer is in.
     rules.stopDelay = 0;
     return rules;

@@ -35,28 +35,14 @@ Slot::GameConfig ConvertToGameConfig(const InitData& init) {
                                           GetChimneyHuntDefaultPayout());
 }
 
-namespace {
-
-// Without a board in the answer the reels land blank: always five reels, whatever the reel count.
-Matrix BlankBoard(int rowCount) {
-    Log::Error("Invalid server reels/matrix sourceReels is null or empty");
-    return Matrix(5, std::vector<int>(rowCount > 0 ? rowCount : 3, 0));
-}
-
-} // namespace
-
 Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double currentBalance,
                                                    const Slot::GameConfig& config, Presenter::ResultFeatures& found) {
     Expect(response.payload.has_value(), "a payload");
     const ServerPayload& payload = *response.payload;
-    const auto hasRows = [](const std::optional<Slot::ServerMatrix>& grid) { return grid && !grid->empty(); };
     const double win = std::max(payload.totalWin > 0 ? payload.totalWin : payload.winAmount, 0.0);
     // Without a balance that the server could have sent, the win goes onto the balance that the stake left.
     const std::optional<double> sent = response.player ? response.player->balance : std::nullopt;
-    Slot::SpinResult result{.resultMatrix =
-                                hasRows(payload.matrix) || hasRows(response.matrix)
-                                    ? Slot::ConvertReelsToMatrix(Presenter::ResultGrid(payload.matrix, response.matrix))
-                                    : BlankBoard(config.rowCount),
+    Slot::SpinResult result{.resultMatrix = Presenter::ResultMatrix(payload.matrix, response.matrix, config.rowCount),
                             .winAmount = win,
                             .grandTotalWin = win,
                             .balance = sent && Presenter::IsValidBalance(*sent) ? *sent : currentBalance + win};
@@ -89,8 +75,6 @@ Slot::RoundOptions Rules() {
     Slot::RoundOptions rules = Presenter::StandardRules();
     // A free game stops early like any other spin.
     rules.stopsInFreeSpins = true;
-    // The free games' total stays on the win readout after their end screen, until the next spin.
-    rules.clearsWinAfterFreeSpins = false;
     // A round that names lines shows them, whatever it won.
     rules.showsLinesWithoutWin = true;
     // A reel more than the board's is passed over.

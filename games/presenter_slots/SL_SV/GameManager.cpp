@@ -39,14 +39,17 @@ std::optional<std::pair<int, int>> TryParseCell(const std::string& cell) {
 
 Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double currentBalance,
                                                    const Slot::GameConfig& config) {
-    Expect(response.matrix.has_value() && !response.matrix->empty(), "a matrix");
     const ServerPayload payload = response.payload.value_or(ServerPayload());
-    Slot::SpinResult result{.resultMatrix = Slot::ConvertReelsToMatrix(*response.matrix),
-                            .winAmount = std::max(payload.winAmount, 0.0),
-                            .grandTotalWin = payload.winAmount,
-                            .balance = response.player && response.player->balance
-                                           ? *response.player->balance
-                                           : currentBalance + std::max(payload.winAmount, 0.0)};
+    // Without a row the reels land blank, five of them, and the round goes on; any other gap in the grid fails it.
+    const Slot::ServerMatrix rows = response.matrix.value_or(Slot::ServerMatrix());
+    Slot::SpinResult result{
+        .resultMatrix = rows.empty() ? Slot::ConvertReelsToMatrix(rows, Slot::BadCells::Blank,
+                                                                  {.reelCount = 5, .rowCount = config.rowCount})
+                                     : Slot::ConvertReelsToMatrix(rows),
+        .winAmount = std::max(payload.winAmount, 0.0),
+        .grandTotalWin = payload.winAmount,
+        .balance = response.player && response.player->balance ? *response.player->balance
+                                                               : currentBalance + std::max(payload.winAmount, 0.0)};
     for (const ServerLineWin& line : payload.lineWins) {
         std::vector<int> positions;
         for (const std::string& text : line.positions) {
@@ -138,8 +141,6 @@ Slot::RoundOptions Rules() {
     options.bigWinDelay = 0;
     options.firstFreeSpinDelay = 1;
     options.stopsInFreeSpins = true;
-    // The round's total stays on the win readout after the free spins, until the next spin.
-    options.clearsWinAfterFreeSpins = false;
     return options;
 }
 

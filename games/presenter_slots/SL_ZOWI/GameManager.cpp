@@ -10,8 +10,6 @@ Slot::RoundOptions Rules() {
     // The popup sounds the big win, a second after the reels have landed, as the lines would come.
     rules.bigWinCue = "";
     rules.bigWinDelay = 1;
-    // The round's total stays on the win readout after the free spins, until the next spin.
-    rules.clearsWinAfterFreeSpins = false;
     // A free spin counts itself off as it starts; the server's count follows once its reels are down.
     rules.countsFreeSpinAtStart = true;
     // A reel more than the board's is passed over.
@@ -187,7 +185,7 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
         balance = std::max(GetSpinFallbackBaseBalance(totalPay, win) - totalPay + win, 0.0);
     }
     Slot::SpinResult result{.resultMatrix =
-                                Slot::ConvertReelsToMatrix(Presenter::ResultGrid(payload.matrix, response.matrix)),
+                                Presenter::ResultMatrix(payload.matrix, response.matrix, gameConfig.rowCount),
                             .winAmount = win,
                             .grandTotalWin = win,
                             .balance = balance};
