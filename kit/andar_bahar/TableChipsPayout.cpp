@@ -59,20 +59,30 @@ void TableChips::SpawnPayoutOnWinningOptions(const std::vector<Payout>& payouts,
 }
 
 void TableChips::MoveWinningChipsToPlayers(const std::vector<Payout>& payouts) {
-    // Tiles are cleared by the last chip that leaves them, so the list is walked from its end.
-    std::set<OptionTile*> cleared;
     const bool isPaid =
         std::ranges::any_of(payouts, [this](const Payout& row) { return players->IsOwn(row.username); });
     const auto stays = [isPaid](const ChipData& data) { return data.isOwn && !isPaid; };
-    for (auto data = chips.rbegin(); data != chips.rend(); ++data) {
-        if (stays(*data)) continue;
-        if (data->isOwn || data->isWinChip) {
-            const Node& target = data->isOwn ? players->OwnPlace() : players->PlaceOf(data->betId);
-            FlyToPlayer(*data, target, cleared.insert(data->betoptions.Get()).second);
-        } else {
-            pool.ReturnChip(*data->chip);
+    // Each tile's chips go in the order of the rows they are paid by, and the last of them clears its texts.
+    std::vector<std::pair<OptionTile*, std::vector<const ChipData*>>> flights;
+    std::set<const ChipData*> taken;
+    for (const Payout& row : payouts) {
+        const bool isOwn = players->IsOwn(row.username);
+        for (const ChipData& data : chips) {
+            const bool ofRow = isOwn ? data.isOwn : data.isWinChip && !data.isOwn && data.betId == row.username;
+            if (!ofRow || !taken.insert(&data).second) continue;
+            auto group = std::ranges::find(flights, data.betoptions.Get(), &decltype(flights)::value_type::first);
+            if (group == flights.end()) group = flights.insert(flights.end(), {data.betoptions.Get(), {}});
+            group->second.push_back(&data);
         }
     }
+    for (const auto& [tile, group] : flights)
+        for (const ChipData* data : group) {
+            const Node& target = data->isOwn ? players->OwnPlace() : players->PlaceOf(data->betId);
+            FlyToPlayer(*data, target, data == group.back());
+        }
+    // The others' stakes on a winning tile do not fly: they are gone as the flights start.
+    for (const ChipData& data : chips)
+        if (!stays(data) && !taken.contains(&data)) pool.ReturnChip(*data.chip);
     std::erase_if(chips, std::not_fn(stays));
     // A tile's texts clear with the flight of its last chip: pieces without one leave it as it reads until the reset.
     std::erase_if(unshown, std::not_fn(stays));

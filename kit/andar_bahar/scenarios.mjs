@@ -853,6 +853,30 @@ export function tableScenarios(code, interfaceClass) {
     assert.equal(await game.visible("andar/MyBet"), false);
   });
 
+  test("a winning option clears with the flight of the last chip of the last payout row that has chips on it", async (t) => {
+    const { game, room, server } = await atTable(t, code, "black middle card, andar wins");
+    // The player stakes on andar and another player on the count of 6 to 10 cards, which both win.
+    await bet(game, "andar");
+    const [other] = room.bots;
+    room.place(other, "s_6_10", 100);
+    await game.step(1.2);
+    await toRoundEnd(game, room, 7, 3);
+    // The other player's winnings go to andar, the player's to the count: andar's last chip to leave is the
+    // player's own stake, as the player's row comes last, and it takes 1.3 s to the player's row.
+    server.push("game:cashout", {
+      payouts: [
+        { username: other.username, win: 10, balance: 5000 },
+        { username: "demo", win: 10, balance: 1000 },
+      ],
+    });
+    const start = game.time;
+    const at = (seconds) => game.step(start + seconds - game.time);
+    await at(5.125);
+    assert.deepEqual([await game.visible("andar/MyBet"), await game.text("andar/MyBet")], [true, "10"]);
+    await at(5.2);
+    assert.equal(await game.visible("andar/MyBet"), false);
+  });
+
   test("a net result in part of a unit is written rounded down to whole units, a loss too", async (t) => {
     const outcome = "black middle card, andar wins";
     const { game, room, server } = await atTable(t, code, outcome);

@@ -51,7 +51,8 @@ void Board::OnKenoSelect(int number) {
 
 void Board::PickRandoms(int count) {
     CleanPage();
-    for (const int number : GenerateRandomNumbers(count, 1, boardSize + 1)) OnKenoSelect(number);
+    // The draw takes button indices below the last one, so the board's last number is never among them.
+    for (const int index : GenerateRandomNumbers(count, 0, boardSize - 1)) OnKenoSelect(index + 1);
 }
 
 bool Board::ResultColor(int number) {

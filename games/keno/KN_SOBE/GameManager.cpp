@@ -20,9 +20,7 @@ GameManager::GameManager(Keno::Table stand, UIManager& controls, std::vector<Ref
     });
     table.session->onBalanceSync.Add(this, [this] {
         ui->UpdateBalanceDisplay();
-        // A round under way has its stake taken off: a balance short of the next stake is told once it is over.
-        if (isbetInProgress) isBalancePushed = true;
-        else BalanceCoversStake();
+        BalanceCoversStake();
     });
 }
 
@@ -57,7 +55,6 @@ void GameManager::ToggleAuto(bool chosen) {
 }
 
 bool GameManager::BalanceCoversStake() {
-    isBalancePushed = false;
     const bool covers = table.session->ServerBalance() >= ui->Stake();
     if (!covers) table.popups->OpenPopup(*table.popups->LBPopup_Object);
     return covers;
@@ -143,7 +140,6 @@ void GameManager::EndManualRound() {
         ui->SetStartButtonText("START BET");
         ui->StartBet->SetInteractable(true);
         isbetInProgress = false;
-        if (isBalancePushed) BalanceCoversStake();
     });
 }
 
@@ -180,7 +176,8 @@ Routine GameManager::Autobet() {
     RaycastBlocker->SetActive(false);
     ui->SetStartButtonText("START AUTOBET");
     ui->StartBet->SetInteractable(true);
-    if (isBalancePushed) BalanceCoversStake();
+    // The revealed cells were shut until now; every cell takes marks again.
+    for (const Ref<OptionBtn>& cell : optionsBtn) cell->btn->SetInteractable(true);
 }
 
 Routine GameManager::AutoRounds() {
@@ -193,6 +190,7 @@ Routine GameManager::AutoRounds() {
         // The round on show is not counted yet, so a limit reached by one round ends the run after the next.
         checkForStopLoss(TotalPLInAuto);
         co_await Wait(1);
+        SetOptionintractable(false);
         for (const Ref<OptionBtn>& cell : optionsBtn) cell->ResetAll();
         co_await Wait(2);
         ui->UpdateBalanceDisplay();
@@ -207,7 +205,7 @@ void GameManager::checkForStopLoss(double profit) {
 }
 
 void GameManager::StopAutoLoop() {
-    // The round on show is the run's last; meanwhile the player may mark the cells of the next run.
+    // The round on show is the run's last; until its grid is revealed the player may mark the cells of the next run.
     autoLooping = false;
     RaycastBlocker->SetActive(false);
 }

@@ -44,8 +44,6 @@ private:
     bool isAuto = false;
     bool isbetInProgress = false;
     bool autoLooping = false;
-    /// A balance came during the round, and has not been held against the stake since.
-    bool isBalancePushed = false;
 };
 
 } // namespace Platform::Games::KN_SOBE

@@ -30,6 +30,7 @@ void OptionBtn::SetResult(bool isBomb) {
     Tweens::Kill(Cover->GetNode());
     Tweens::Scale(Cover->GetNode(), 0.0f, 0.3f).SetEase(Ease::InBack).OnComplete([this, isBomb] {
         // What the player did not choose is shown fainter, so that the picks stand out in a revealed grid.
+        btn->SetInteractable(false);
         face->SetAlpha(isopend || isSelectedForAuto ? 1 : 0.5f);
         face->SetSprite(isBomb ? "bomb" : "diamond");
         face->GetNode().SetActive(true);

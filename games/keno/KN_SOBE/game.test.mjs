@@ -92,7 +92,7 @@ test("muted effects stay silent, and a balance sync below the bet warns", async 
   assert.deepEqual([await game.text("Balance/Value"), await game.visible("LowBalancePopup")], ["0.05", true]);
 });
 
-test("a balance pushed below the bet during a round warns once the round is over, not over the grid", async (t) => {
+test("a balance pushed below the bet during a round warns at once, and the round goes on", async (t) => {
   const game = await start(t);
   game.server.syncBalance(2.05);
   await game.tapThrough("BetAmount", "Option3");
@@ -102,23 +102,22 @@ test("a balance pushed below the bet during a round warns once the round is over
   await game.step(0.5);
   game.server.syncBalance();
   await game.step(0.1);
-  assert.deepEqual([await game.text("Balance/Value"), await game.visible("LowBalancePopup")], ["0.05", false]);
-  await game.tapThrough("Cell8", "Cell9");
-  near(await game.timeUntil(() => game.visible("LowBalancePopup")), 3);
-  await game.tapThrough("LowBalancePopup/Ok");
+  assert.deepEqual([await game.text("Balance/Value"), await game.visible("LowBalancePopup")], ["0.05", true]);
+  await game.tapThrough("LowBalancePopup/Ok", "Cell8", "Cell9");
+  await untilStartReads(game, "START BET");
+  assert.equal(await game.visible("LowBalancePopup"), false, "the round's end does not warn again");
 
-  // In an auto-bet run the next round's own check tells of it, or else the run's end.
+  // In an auto-bet run too; the next round's own check then ends the run.
   game.server.syncBalance(10);
   await game.tapThrough("Tabs/Auto", "Cell1", "Start");
   await game.step(0.5);
   game.server.syncBalance(1);
   await game.step(0.1);
-  assert.deepEqual([await game.text("Balance/Value"), await game.visible("LowBalancePopup")], ["1", false]);
-  await game.tap("Start");
-  await game.step(1);
-  assert.ok(!(await game.visible("LowBalancePopup")));
+  assert.deepEqual([await game.text("Balance/Value"), await game.visible("LowBalancePopup")], ["1", true]);
+  await game.tapThrough("LowBalancePopup/Ok");
   await untilStartReads(game, "START AUTOBET");
   assert.ok(await game.visible("LowBalancePopup"));
+  assert.equal(game.server.requests.filter(({ payload }) => payload?.Event === "AT").length, 1);
 });
 
 test("an expired session loses the link, and another socket error does not", async (t) => {
@@ -288,7 +287,7 @@ describe("details of the mines round", () => {
 });
 
 describe("the auto-bet run", () => {
-  test("a stop press frees the settings and the grid while the last round finishes, a stop limit the grid", async (t) => {
+  test("a stop press frees the settings and the grid while the last round waits, and its revealed cells take no mark until the run ends", async (t) => {
     for (const stop of ["press", "limit"]) {
       const game = await start(t);
       await game.tapThrough("Tabs/Auto", "Cell1");
@@ -304,12 +303,16 @@ describe("the auto-bet run", () => {
         await game.tap("Start");
         await game.step(0.5);
         await game.tap("Start");
+        // The last round's answer is still out: the grid is free, and takes a mark.
+        await game.tap("Cell2");
+        assert.ok(await game.visible("Cell2/Border"), "the grid takes a mark before the answer");
         await game.step(1.5);
       }
       assert.equal(game.server.requests.length, stop === "limit" ? 3 : 1, stop);
       assert.match(await game.text("Start"), /^STOP {2}/);
-      await game.tap("Cell2");
-      assert.ok(await game.visible("Cell2/Border"), `${stop}: the grid takes a mark`);
+      // The revealed grid has been reset, and its cells stay shut until the run is over.
+      await game.tap("Cell3");
+      assert.equal(await game.visible("Cell3/Border"), false, `${stop}: a revealed cell takes no mark`);
       if (stop === "press") {
         await game.tap("BetAmount");
         await game.step(0.3);
@@ -318,6 +321,8 @@ describe("the auto-bet run", () => {
       }
       await untilStartReads(game, "START AUTOBET");
       assert.equal(game.server.requests.length, stop === "limit" ? 3 : 1);
+      await game.tap("Cell3");
+      assert.ok(await game.visible("Cell3/Border"), `${stop}: the ended run's grid takes a mark`);
       await game.leave();
     }
   });
