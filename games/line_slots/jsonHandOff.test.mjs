@@ -28,3 +28,31 @@ for (const code of ["SL_ZIJO", "SL_ZIPA", "SL_NAVO", "SL_HOTU", "SL_KANU"])
     assert.ok(!game.log.slice(from).some(({ text }) => text.includes(cookie)));
     assert.deepEqual([connects("elsewhere"), await game.visible("DisconnectPopup")], [2, false]);
   });
+
+// A namespace of blanks is not empty, so it is the one taken: the reference's copies connect to it as it stands, and
+// SL_NAVO and SL_KANU take it for the root namespace, telling no namespace.
+for (const [code, room, line] of [
+  ["SL_ZIJO", "/  ", "nameSpace:   "],
+  ["SL_ZIPA", "/  ", "nameSpace:   "],
+  ["SL_HOTU", "/  ", "nameSpace:   "],
+  ["SL_NAVO", "/", null],
+  ["SL_KANU", "/", null],
+])
+  test(`${code}: a hand-off as one JSON text whose namespace is blanks connects to ${JSON.stringify(room)}`, async (t) => {
+    const game = await launch(t, code);
+    const { server } = game;
+    const before = server.received(`connect ${room}`).length;
+    const from = game.log.length;
+    await game.handOffAgain({ nameSpace: "  " });
+    await game.step(1);
+    assert.equal(server.received(`connect ${room}`).length, before + 1);
+    const told = game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => /^(nameSpace: |Namespace used :)/.test(text));
+    assert.deepEqual(told, line ? [line] : []);
+    assert.ok(
+      game.log.slice(from).some(({ text }) => text.endsWith(", NameSpace:   ")),
+      "the hand-off as it came",
+    );
+  });

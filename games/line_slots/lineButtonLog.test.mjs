@@ -15,6 +15,7 @@ const GAMES = [
   { code: "SL_QOZU", logged: [] },
   { code: "SL_FIRO", logged: [] },
   { code: "SL_KAPI", logged: [] },
+  { code: "SL_MUFR", logged: [] },
 ];
 const LINES = new Set([...EACH, "run on pointer Down", "run on pointer UP"]);
 

@@ -68,7 +68,9 @@ CabinetOptions Longship() {
     return {.theme = Granite(),
             .bareBackdrop = "bare-backdrop", // The longship and the rune stone stand at the backdrop's edges.
             // A JSON hand-off without a namespace hands on an empty one, which keeps the namespace in use.
-            .session = {.recordLacksNameSpaceAsEmpty = true,
+            // A namespace of blanks is no empty one: it is taken as it stands.
+            .session = {.trimsNameSpace = false,
+                        .recordLacksNameSpaceAsEmpty = true,
                         .keys = JsonKeys::AnyCase,
                         .entering = Entering::ByGame,
                         .exitUser = ExitUser::OrdinaryMessage,

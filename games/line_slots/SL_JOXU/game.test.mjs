@@ -1183,6 +1183,6 @@ test("details: a later init's line table gives the cells that a win lights", asy
   await laterInitLightsItsCells(await start(t), {
     grid: { inside: "SlotMain" },
     win: { wins: [{ lineIndex: 1, positions: [0, 1, 2] }] },
-    drawn: null,
+    drawn: "SlotMain/Lines/Line2",
   });
 });

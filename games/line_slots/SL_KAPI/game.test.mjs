@@ -21,7 +21,7 @@ import {
   checkTurnTimes,
   nearEdges,
 } from "../../../kit/line_slot/player.mjs";
-import { drawnLines } from "../../../kit/line_slot/scenarios.mjs";
+import { drawnLines, laterInitLightsItsCells } from "../../../kit/line_slot/scenarios.mjs";
 import { describe } from "node:test";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, edgeViews } from "../../../kit/widgets/testing.mjs";
@@ -1022,4 +1022,8 @@ test("free spins dress the reels in their own frame for the run, and the plain f
   await game.rest({ within: 300 });
   assert.deepEqual([await frame(), await game.visible("FreeSpinBoard")], ["frame", false]);
   await game.checkBalance();
+});
+
+test("details: a later init's line table gives the cells that a win lights, its lines drawn from the first", async (t) => {
+  await laterInitLightsItsCells(await start(t), { win: { wins: [{ line: 1, positions: [0, 1, 2] }] } });
 });

@@ -1079,6 +1079,23 @@ test("a spin win shows in silence: the reels' stops are the last sounds before i
   await game.rest();
 });
 
+test("the reels' loop ends one stagger after the last column's stop: 0.2 s, or 0.05 s after a quick stop", async (t) => {
+  const game = await start(t);
+  const looping = async () => (await game.playing()).some(({ clip }) => clip === "spin-loop");
+  for (const quick of [false, true]) {
+    const from = game.sounds.length;
+    await spin(game, "loss");
+    if (quick) {
+      await game.step(1);
+      await game.tap("Stop");
+    }
+    await game.until(() => game.sounds.slice(from).filter(({ clip }) => clip === "stop").length === 5, { within: 6 });
+    assert.equal(await looping(), true, "the loop plays as the last column stops");
+    near(await game.timeUntil(async () => !(await looping())), quick ? 0.05 : 0.2, 0.04);
+    await game.rest();
+  }
+});
+
 test("a pinata grows at a third and two thirds of its threshold, counted in whole numbers, and a meter that drops keeps it", async (t) => {
   const game = await start(t);
   const stageOf = async () => Number((await game.node("RedPinata/Picture")).sprite.match(/pinata\/red\/(\d)/)?.[1]);

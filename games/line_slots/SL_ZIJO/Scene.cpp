@@ -43,7 +43,9 @@ SessionOptions Link() {
     // Each stay away runs the check anew: a second minute away tells of the time-out again and opens the
     // disconnection popup again, with its click as every opening has; focus back looks at nothing.
     // A JSON hand-off without a namespace hands on an empty one, which keeps the namespace in use.
-    return {.recordLacksNameSpaceAsEmpty = true,
+    // A namespace of blanks is no empty one: it is taken as it stands.
+    return {.trimsNameSpace = false,
+            .recordLacksNameSpaceAsEmpty = true,
             .keys = JsonKeys::AnyCase,
             .entering = Entering::ByGame,
             .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},

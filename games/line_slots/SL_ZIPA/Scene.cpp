@@ -48,7 +48,9 @@ CabinetOptions Aquarium() {
             // Each stay away runs the check anew: a second minute away tells of the time-out again and opens the
             // disconnection popup again, with its click; focus back looks at nothing.
             // A JSON hand-off without a namespace hands on an empty one, which keeps the namespace in use.
-            .session = {.recordLacksNameSpaceAsEmpty = true,
+            // A namespace of blanks is no empty one: it is taken as it stands.
+            .session = {.trimsNameSpace = false,
+                        .recordLacksNameSpaceAsEmpty = true,
                         .keys = JsonKeys::AnyCase,
                         .entering = Entering::ByGame,
                         .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},

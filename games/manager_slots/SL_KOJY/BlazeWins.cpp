@@ -24,9 +24,7 @@ BlazeWins::BlazeWins(Node& board, Managed::Reels& reels, GameAudio& audio)
 }
 
 void BlazeWins::SetPayLines(const std::vector<std::vector<int>>& lines) {
-    lineLayer->DestroyChildren();
-    payLines.clear();
-    PayBlockHighlights.clear();
+    if (!payLines.empty()) return;
     const Managed::ReelOptions& layout = reels->Options();
     const float halfWidth = layout.cell.x * float(layout.reelCount) / 2;
     for (int index = 0; index < std::ssize(lines); ++index) {

@@ -14,6 +14,8 @@ public:
 
     void PlayWinSound(const Managed::Outcome&) override { audio->Play("winLineIntro"); }
     void ResetOverlays() override;
+    /// Draws the lines and their numbers from the first table that has any: they stand for the scene's own pictures,
+    /// which a later init's table leaves as they are.
     void SetPayLines(const std::vector<std::vector<int>>& lines);
     /// Every cell of the symbol animates, the others are dimmed.
     void Highlight(const Managed::SymbolGrid& grid, int symbolId);

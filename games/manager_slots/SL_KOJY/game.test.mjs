@@ -423,6 +423,23 @@ test("the rules write each pay as its count and its multiplier with one space be
   assert.equal(await game.text("RulesPanel/Pays9/Pays"), "7 50\n6 25\n5 10\n4 5\n3 2\n2 1");
 });
 
+test("a later init with another line table leaves the pay lines drawn as they stand", async (t) => {
+  const game = await open(t, CODE);
+  const rows = async () => {
+    const ys = [];
+    for (let reel = 0; reel < 5; ++reel) ys.push((await game.node(`PayLines/Line1/Point${reel}`)).position.y);
+    return ys;
+  };
+  const drawn = await rows();
+  assert.equal(new Set(drawn).size, 1, "the second line runs along one row");
+  // A copy, so that the rules' own table stays for the scenarios after this one.
+  const later = structuredClone(rules.init({ player: { balance: 100 } }));
+  later.gameData.lines[1] = later.gameData.lines[1].map((row) => 2 - row);
+  game.server.push("game:init", later);
+  await game.frames(3);
+  assert.deepEqual(await rows(), drawn);
+});
+
 test("a later init without its symbol table leaves the rules' pays as they read", async (t) => {
   const game = await open(t, CODE);
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
