@@ -472,6 +472,20 @@ describe("the buttons under the pointer, at their edges", () => {
     await game.rest();
   });
 
+  test("a press on a line button and its release leave the previewed line as it stands", async (t) => {
+    const game = await start(t);
+    const point = await game.aim("LineButton3");
+    await game.hover("LineButton3");
+    await game.pointer("down", point);
+    await game.step(0.05);
+    assert.deepEqual(await drawnLines(game, 20), [3]);
+    await game.pointer("up", point);
+    await game.step(0.2);
+    assert.deepEqual(await drawnLines(game, 20), [3], "the release takes nothing away");
+    await game.hover("Spin");
+    assert.deepEqual(await drawnLines(game, 20), []);
+  });
+
   test("the wheel's panel goes 1.5 s after it stops, and a big win's popup opens 1 s after that", async (t) => {
     const game = await start(t);
     game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 150), times: 1 });

@@ -477,6 +477,37 @@ test("a grid of five rows shows them all, and its fifth row's bin counts on the 
   await game.checkBalance();
 });
 
+test("each bin stands over the reel cell of its trash, in a grid of four rows and of five", async (t) => {
+  const game = await start(t);
+  const centre = ({ box }) => [Math.round(box.x + box.width / 2), Math.round(box.y + box.height / 2)];
+  const over = async (bins) => {
+    await game.untilVisible("TrashCash", { within: 10 });
+    await game.step(1.2);
+    for (const [row, reel] of bins) {
+      const bin = centre(await game.node(`Bin${row}${reel}/Closed`));
+      const cell = centre(await game.node(`SlotMain/Reel${reel}/Cell${row}`));
+      assert.ok(
+        Math.hypot(bin[0] - cell[0], bin[1] - cell[1]) <= 2,
+        `bin ${row}${reel} at ${bin}, its cell at ${cell}`,
+      );
+    }
+  };
+  shape(game, (answer) => binsAnswer(answer));
+  await spin(game, "loss");
+  await over([
+    [1, 2],
+    [2, 3],
+    [3, 4],
+  ]);
+  await game.tap("Bin23/Lid");
+  await game.rest({ within: 20 });
+  await spin(game, "a bin on the fifth row");
+  await over([[4, 4]]);
+  await game.tap("Bin44/Lid");
+  await game.rest({ within: 20 });
+  await game.checkBalance();
+});
+
 test("the bins wait for a pick over the slot's exit, with a way out of their own that asks first", async (t) => {
   await checkFeatureExit(await start(t), { outcome: "three bins", screen: "TrashCash", exit: "GameExitBonus_Button" });
 });

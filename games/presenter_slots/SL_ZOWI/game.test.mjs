@@ -192,6 +192,25 @@ test("the rules give each run's multiple of the line bet, whatever the bet", asy
   assert.equal(await game.text("RuleSymbol3"), "5    50\n4    10\n3    2");
 });
 
+test("a pay key that is no number is logged and passed over, and the symbol keeps its other pays", async (t) => {
+  const game = await open(t);
+  let name;
+  await reenter(game, (init) => {
+    // The init's second symbol is the kitty.
+    const kitty = init.uiData.paylines.symbols[1];
+    name = kitty.name;
+    kitty.payout = { 5: 50, four: 10, 3: 2 };
+  });
+  assert.ok(
+    game.log.some(
+      ({ level, text }) =>
+        level === "error" && text === `[InitDataConverter] Symbol '${name}' has a non-numeric payout key 'four'.`,
+    ),
+  );
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.equal(await game.text("RuleSymbol3"), "5    50\n3    2");
+});
+
 test("the rules write a multiple in its shortest form, every decimal that it has", async (t) => {
   // The init's second symbol is the kitty.
   const game = await rulesWithPayout(t, "SL_ZOWI", 1, { 5: 1250, 4: 2.5, 3: 0.1234 });
