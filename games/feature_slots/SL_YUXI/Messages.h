@@ -40,6 +40,7 @@ struct ServerSymbolInfo {
 RECORD(ServerSymbolInfo, id, name, group, multiplier, payout, minMatch)
 
 /// "symbols" that the init leaves out stay absent, and refuse it.
+using PaylineData = Slot::RequiredPaylineData<ServerSymbolInfo>;
 using ServerUIData = Slot::RequiredUIData<ServerSymbolInfo>;
 
 /// Only the count of its lines is read, and an init without one counts none.
