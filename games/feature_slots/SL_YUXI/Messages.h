@@ -39,15 +39,9 @@ struct ServerSymbolInfo {
 };
 RECORD(ServerSymbolInfo, id, name, group, multiplier, payout, minMatch)
 
-struct PaylineData {
-    std::optional<std::vector<ServerSymbolInfo>> symbols;
-};
-RECORD(PaylineData, symbols)
-
-struct ServerUIData {
-    PaylineData paylines;
-};
-RECORD(ServerUIData, paylines)
+/// "symbols" that the init leaves out stay absent, and refuse it.
+using PaylineData = Slot::RequiredPaylineData<ServerSymbolInfo>;
+using ServerUIData = Slot::RequiredUIData<ServerSymbolInfo>;
 
 /// Only the count of its lines is read, and an init without one counts none.
 struct ServerGameData {

@@ -1599,15 +1599,25 @@ describe("the rules' finer points", () => {
   });
 
   test("an init that cannot be read fails the start at once; one that never comes, after 20 s", async (t) => {
-    const unread = await launch(t, "SL_YUXI", {
-      ready: false,
-      before: (server) => server.fault("game:init", { edit: (init) => delete init.gameData }),
-    });
-    await unread.step(0.5);
-    assert.equal(await unread.text("ErrorPopup"), "Connection Error Game failed to initialize. Exit Game");
-    assert.ok(unread.log.some(({ text }) => text.startsWith("[SocketIO] Init parse failed: ")));
-    unread.takeFaults();
-    await unread.close();
+    // Each required part of the init: its game data, and its symbol table, whether the table or what holds it is gone.
+    for (const [part, edit] of [
+      ["game data", (init) => delete init.gameData],
+      ["paylines", (init) => delete init.uiData.paylines],
+      ["symbols", (init) => delete init.uiData.paylines.symbols],
+    ]) {
+      const unread = await launch(t, "SL_YUXI", {
+        ready: false,
+        before: (server) => server.fault("game:init", { edit }),
+      });
+      await unread.step(0.5);
+      assert.equal(await unread.text("ErrorPopup"), "Connection Error Game failed to initialize. Exit Game", part);
+      assert.ok(
+        unread.log.some(({ text }) => text.startsWith("[SocketIO] Init parse failed: ")),
+        part,
+      );
+      unread.takeFaults();
+      await unread.close();
+    }
 
     const silent = await launch(t, "SL_YUXI", {
       ready: false,
