@@ -10,6 +10,8 @@ const GAMES = [
   ...SLOT_ROUNDS.filter((entry) => codeOf(entry) !== "SL_JAVU" && codeOf(entry) !== "SL_DUMO"),
   // Its notice of the lost link closes the socket as it opens, so the late answer never reaches it.
   ["SL_DUMO", { closedAtNotice: "[SocketIO] Closing socket" }],
+  // A line slot whose round itself waits for its answer with no limit of its own.
+  "SL_DUWA",
   // the tables
   ["OT_SOVIK", { roundSeconds: 20 }],
   ["OT_ZYFO", { request: "DEAL", roundSeconds: 10 }],

@@ -81,7 +81,11 @@ SlotView::SlotView(Node& area, GameAudio& audio, const StripOptions& options)
         Rig rig = Assets::FindRig(fmt::format("symbol/{}", id));
         const std::string frames = fmt::format("win/{}", id);
         if (rig) symbolWinAnims.push_back({.symbolId = id, .useSkeletal = true});
-        else if (Assets::SequenceRate(frames) > 0) symbolWinAnims.push_back({.symbolId = id, .frames = frames});
+        // Stepped on timed calls at the pace that the frames were drawn for, so that the first frame stands for two
+        // steps at the start of a pass.
+        else if (Assets::SequenceRate(frames) > 0)
+            symbolWinAnims.push_back(
+                {.symbolId = id, .frames = frames, .animationSpeed = Frames::Named(frames).AnimationSpeed});
         symbolSkeletons.push_back(std::move(rig));
     }
 }

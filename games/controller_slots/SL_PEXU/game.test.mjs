@@ -1446,3 +1446,13 @@ test("a square size counts as upright and turns the stage a quarter back; a wide
     assert.equal(await turn(), turned, report);
   }
 });
+
+test("the server's prize kind finds its segment in any letter case", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.wheelBonus.featureType = "FREESPIN"), times: 1 });
+  await spin(game, "free spins");
+  await game.untilVisible("SmallWheel/Highlight", { within: 20 });
+  await game.untilTappable("StartPanel/Ok", { within: 10 });
+  assert.equal(await game.text("Award"), "3");
+  assert.equal(logged(game, "No wheelItem matched bonus"), false);
+});

@@ -597,7 +597,11 @@ describe("the toy shop at the edges of its rules", () => {
     await game.tap("MaxBet");
     assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["2.5", "50"]);
     await game.play("loss");
-    assert.ok(sent(game, "SPIN").at(-1).includes('"betIndex":4'));
+    // Every member of the payload goes out, in its order, the unused ones as 0 and an empty text.
+    assert.equal(
+      sent(game, "SPIN").at(-1),
+      '{"type":"SPIN","payload":{"betIndex":4,"Event":"","lastWinning":0,"index":0}}',
+    );
   });
 
   test("a first gift that is empty keeps the total at 0 and ends in 1.2 s; a spin win of 3 total bets opens no popup", async (t) => {

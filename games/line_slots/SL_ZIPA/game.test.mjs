@@ -634,19 +634,26 @@ describe("the big win's count and a switch made while the game is away", () => {
     await game.rest();
   });
 
-  test("a music switch made while the host has the game away is lost on the return", async (t) => {
-    const game = await start(t);
-    const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
-    const away = async (value) => {
-      await game.member("UIManager", "OnFocusChanged", value);
-      await game.step(0.1);
-    };
-    const heard = await music();
-    assert.ok(heard > 0);
-    await away("0");
-    await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Close", "MenuClose");
-    await away("1");
-    assert.equal(await music(), heard);
+  test("a music switch made while the host has the game away acts at once, and is lost on the return", async (t) => {
+    for (const offBefore of [false, true]) {
+      const game = await start(t);
+      const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
+      const away = async (value) => {
+        await game.member("UIManager", "OnFocusChanged", value);
+        await game.step(0.1);
+      };
+      const switchMusic = () =>
+        game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Close", "MenuClose");
+      if (offBefore) await switchMusic();
+      const before = await music();
+      assert.equal(before > 0, !offBefore);
+      await away("0");
+      await switchMusic();
+      // Turned on, it is heard through the silence; turned off, the silence holds.
+      const underSilence = await music();
+      await away("1");
+      assert.deepEqual([underSilence > 0, await music()], [offBefore, before], `music off before: ${offBefore}`);
+    }
   });
 });
 

@@ -1019,3 +1019,25 @@ test("details: a losing stake flies onto the round caption itself", async (t) =>
   const off = Math.min(...chips.map(({ x, y }) => Math.hypot(x - caption.x, y - caption.y)));
   assert.ok(off < 1, `the losing chip lies ${off} from the caption's centre`);
 });
+
+test("the chips on a losing side all leave for the caption as the payout begins, and are gone a second later", async (t) => {
+  const { game, room, server } = await atLevelPage(t, "ML_KUV", { before: (server) => (server.balance = 1000) });
+  await join(game);
+  await game.tap("Board/andar");
+  room.place(room.bots[0], "andar", 100);
+  await game.step(0.4);
+  room.stepUntil(() => !room.isOpen);
+  server.push("game:round_end", { matchSide: "bahar", middleCard: room.state.middleCard });
+  await game.step(1.5);
+  const centre = ({ box }) => [box.x + box.width / 2, box.y + box.height / 2];
+  const [x0, y0] = centre((await game.nodes("PlayerChips/Chip"))[0]);
+  const [cx, cy] = centre(await game.node("RoundInfo"));
+  server.push("game:cashout", { payouts: [{ username: "demo", win: 0, balance: 990 }] });
+  await game.step(0.5);
+  const [x, y] = centre((await game.nodes("PlayerChips/Chip"))[0]);
+  assert.ok(Math.hypot(x - cx, y - cy) < Math.hypot(x0 - cx, y0 - cy) * 0.75, "on its way half a second in");
+  await game.step(0.45);
+  assert.notDeepEqual(await game.texts("OtherChips"), [], "still flying");
+  await game.step(0.1);
+  assert.deepEqual([await game.texts("PlayerChips"), await game.texts("OtherChips")], [[], []]);
+});

@@ -2769,3 +2769,25 @@ test("the free spins won wait for the player as long as it takes, and take one p
   await game.until(async () => spins(game).length > asked, { within: 30 });
   await game.rest({ within: 300 });
 });
+
+test("a symbol's win frames step on timed calls: the first frame stands for two steps, every later one for one", async (t) => {
+  const game = await open(t);
+  game.server.force("lines");
+  await game.tap("Spin");
+  const playing = async () => (await game.nodes("WinAnimation")).find(({ frame }) => frame >= 0);
+  await game.until(async () => Boolean(await playing()), { within: 15, every: 0 });
+  const { path } = await playing();
+  const runs = [];
+  for (let seen = 0; seen < 120; seen++, await game.frames(1)) {
+    const { frame } = await game.node(path);
+    if (runs.at(-1)?.frame === frame) runs.at(-1).frames += 1;
+    else runs.push({ frame, frames: 1 });
+  }
+  assert.deepEqual(
+    runs.slice(0, 3).map(({ frame }) => frame),
+    [0, 1, 2],
+  );
+  // At 60 frames a second the later frames stand for two or three each.
+  const step = runs.slice(1, 9).reduce((sum, { frames }) => sum + frames, 0) / 8;
+  near(runs[0].frames, 2 * step, 1);
+});
