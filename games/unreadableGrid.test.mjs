@@ -1,7 +1,8 @@
 // A result whose grid cannot be read in full fails its round in the games whose symbol 0 is a symbol of their own, the
 // classics' wild and bonus among them: the reels never show a symbol that the server did not send. The classics whose
 // symbol 0 is their blank land a blank there instead. The presenter slots' result without rows is told and lands five
-// reels of zeros, as an empty grid is replaced by zeros there; its round is paid.
+// reels of zeros, as an empty grid is replaced by zeros there; its round is paid. SL_SV tells a short row and a text
+// that is no number alike and lands symbol 0 in those cells, its round paid too.
 import { assert, launch, test } from "../tests/support/game.mjs";
 
 const grids = ["matrix", "reels"];
@@ -27,18 +28,22 @@ const badGrids = {
 
 const popups = ["ErrorPopup", "DisconnectPopup", "ServerErrorPopup", "ReconnectionPopup"];
 
-/** The bad grids that a game reads as blank reels, with the line it tells them by. */
+/** The bad grids that a game lands as zeros, with the line it tells them by: the round goes on. */
 const landsBlank = {
   SL_JOZA: { "no rows": "Invalid server reels/matrix sourceReels is null or empty" },
   SL_ZOWI: { "no rows": "Invalid server reels/matrix sourceReels is null or empty" },
-  SL_SV: { "no rows": "Invalid server reels/matrix: sourceReels is null or empty" },
+  SL_SV: {
+    "no rows": "Invalid server reels/matrix: sourceReels is null or empty",
+    "a short row": "Invalid server data at row 1, col 4",
+    "a cell that is no symbol": "Failed to parse symbol: bell",
+  },
 };
 
 for (const code of [
   ...["SL_QADO", "SL_KIRO", "SL_VOZU", "SL_JOZA", "SL_ZOWI", "SL_SV", "SL_RG", "SL_ZUNO", "SL_YUXI"],
   ...["SL_WUXA", "SL_YEBU", "SL_DUKI"],
 ])
-  test(`${code}: a result whose grid has no rows, a short row or a cell that is no symbol fails the round`, async (t) => {
+  test(`${code}: a result whose grid has no rows, a short row or a cell that is no symbol fails the round, or is told and lands zeros`, async (t) => {
     for (const [name, edit] of Object.entries(badGrids)) {
       const game = await launch(t, code, { before: (server) => (server.balance = 100) });
       const logged = game.log.length;

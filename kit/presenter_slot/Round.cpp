@@ -449,7 +449,8 @@ void SlotView::KeepWild(Node& parent, int wild, int position) {
     const int row = position / setup.reelCount;
     const float side = std::min(CellSize().x, CellSize().y) * options.symbolShare;
     const std::string name = fmt::format("StickyWild{}", position);
-    const Rig rig = SkeletonOf(wild);
+    // A wild without a rig of its own wears the first symbol's.
+    const Rig rig = SkeletonOf(wild) ? SkeletonOf(wild) : SkeletonOf(0);
     if (rig && !rig.Data()->animations.empty()) {
         // The wild's rig, looping its "animation", or its first one.
         Node& copy = parent.AddChild(name, {.at = PositionOf(column, row), .size = {side, side}});

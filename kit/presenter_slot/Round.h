@@ -191,7 +191,7 @@ public:
     /// The cells of the symbol, by flat position.
     std::vector<int> PositionsOf(int symbolId) const;
     /// Each wild that shows now stays as a looping copy over its cell, whatever lands under it, until
-    /// `ClearStickyWilds`.
+    /// `ClearStickyWilds`: its rig, or symbol 0's for a wild without one; a picture where neither has a rig.
     void KeepWilds();
     /// The symbols that stay so; empty: the setup's wild alone.
     std::vector<int> stickySymbols;

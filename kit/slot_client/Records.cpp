@@ -13,13 +13,13 @@ const SymbolInfo* GameConfig::FindSymbol(int id) const {
 }
 
 Matrix ConvertReelsToMatrix(const ServerMatrix& rows, BadCells bad, const ReelSetup& setup) {
-    const bool fails = bad != BadCells::Blank;
+    const bool fails = bad == BadCells::Fail || bad == BadCells::FailQuietly;
     if (rows.empty()) {
         Log::Error("Invalid server reels/matrix: sourceReels is null or empty");
         Expect(!fails, "a matrix with rows");
         return Matrix(setup.reelCount, std::vector<int>(setup.rowCount, 0));
     }
-    const bool logs = bad == BadCells::Fail;
+    const bool logs = bad == BadCells::Fail || bad == BadCells::Zero;
     const auto idAt = [&](std::size_t row, std::size_t column) {
         if (column >= rows[row].size()) {
             if (logs) Log::Error("Invalid server data at row {0}, col {1}", row, column);

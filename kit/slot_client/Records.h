@@ -127,6 +127,9 @@ enum class BadCells {
     /// For a game whose symbol 0 is its blank: such a cell is a blank, unlogged, and no rows are the setup's reels of
     /// blanks, logged.
     Blank,
+    /// Such a cell is logged as an error and read as symbol 0, and no rows are the setup's reels of zeros, logged; the
+    /// round goes on.
+    Zero,
 };
 /// Rows become reels, as many as the first row is long.
 Matrix ConvertReelsToMatrix(const ServerMatrix& rows, BadCells bad = BadCells::Fail, const ReelSetup& setup = {});

@@ -18,6 +18,19 @@ TEST(SlotRecords, AGameWhoseZeroIsItsBlankLandsABlankForWhatIsUnreadable) {
     EXPECT_EQ(ConvertReelsToMatrix({}, BadCells::Blank, {.reelCount = 2, .rowCount = 1}), (Matrix{{0}, {0}}));
 }
 
+TEST(SlotRecords, AGameThatReadsTheUnreadableAsZeroTellsEachCellAndGoesOn) {
+    std::vector<std::string> errors;
+    Log::SetSink([&](Log::Level level, std::string_view text) {
+        if (level == Log::Level::Error) errors.emplace_back(text);
+    });
+    EXPECT_EQ(ConvertReelsToMatrix({{"1", "2", "3"}, {"4", "x"}, {"7", "8", "9"}}, BadCells::Zero),
+              (Matrix{{1, 4, 7}, {2, 0, 8}, {3, 0, 9}}));
+    EXPECT_EQ(ConvertReelsToMatrix({}, BadCells::Zero, {.reelCount = 2, .rowCount = 1}), (Matrix{{0}, {0}}));
+    Log::SetSink({});
+    EXPECT_EQ(errors, (std::vector<std::string>{"Failed to parse symbol: x", "Invalid server data at row 1, col 2",
+                                                "Invalid server reels/matrix: sourceReels is null or empty"}));
+}
+
 TEST(SlotRecords, PositionsComeInAnyShapeAndNeverSpillIntoAnotherRow) {
     const Json cells = *Json::Parse(R"([[2, 4], 3, "4", [5], "x", null, [], [0, 5], [2000000000, 1]])");
     EXPECT_EQ(FlatPositions(cells, 5), (std::vector{14, 3, 4, 5, -1, -1}));

@@ -673,6 +673,20 @@ describe("the keno board and its strip at the edges of their rules", () => {
     assert.equal(new Set(await showing(game, "picked")).size, 15);
   });
 
+  test("quick picks draw from the whole board, 80 included", async (t) => {
+    const game = await start(t);
+    await game.tap("ScrollRight");
+    await game.step(0.5);
+    const seen = new Set();
+    for (let draw = 0; draw < 50; draw++) {
+      await game.tap("Count15");
+      for (const number of await showing(game, "picked")) seen.add(number);
+    }
+    const numbers = [...seen].sort((a, b) => a - b);
+    assert.deepEqual([numbers[0] >= 1, numbers.at(-1)], [true, 80]);
+    assert.ok(seen.size > 70, `only ${seen.size} numbers seen in 50 quick picks of 15`);
+  });
+
   test("the strip's arrows: the left one dead at the left end, the right one after a scroll to the right end", async (t) => {
     const game = await start(t);
     await game.step(0.1);

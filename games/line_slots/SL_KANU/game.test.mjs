@@ -569,6 +569,25 @@ describe("what the wins, the golden bonus and the wheels show, moment by moment"
     await checkWinSwell(game, 1.2);
   });
 
+  test("line wins with a win of 0 show nothing: no winning cell, no swell of the readout and no win sound", async (t) => {
+    const game = await start(t);
+    const wins = [{ line: 1, positions: [0, 1, 2] }];
+    game.server.fault("SPIN", { edit: ({ payload }) => Object.assign(payload, { wins, winAmount: 0 }), times: 1 });
+    const seen = { cell: false, swell: 1 };
+    const clips = await clipsOf(game, async () => {
+      await spin(game, "one line");
+      for (let step = 0; step < 60; step++, await game.step(0.05)) {
+        seen.cell ||= await game.visible("WinOverlay/Reel0/Cell0");
+        seen.swell = Math.max(seen.swell, (await game.node("Win/Value")).scale.x);
+      }
+    });
+    assert.deepEqual(
+      [seen, clips.includes("win"), await game.text("Win/Value")],
+      [{ cell: false, swell: 1 }, false, "0.000"],
+    );
+    await game.rest();
+  });
+
   test("the golden symbols stand out for 2 s, and then the reels stand plain", async (t) => {
     const game = await start(t);
     await spin(game, "golden bonus");

@@ -40,12 +40,10 @@ std::optional<std::pair<int, int>> TryParseCell(const std::string& cell) {
 Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double currentBalance,
                                                    const Slot::GameConfig& config) {
     const ServerPayload payload = response.payload.value_or(ServerPayload());
-    // Without a row the reels land blank, five of them, and the round goes on; any other gap in the grid fails it.
-    const Slot::ServerMatrix rows = response.matrix.value_or(Slot::ServerMatrix());
+    // Whatever cannot be read is told and lands as symbol 0, and without a row five reels of it: the round goes on.
     Slot::SpinResult result{
-        .resultMatrix = rows.empty() ? Slot::ConvertReelsToMatrix(rows, Slot::BadCells::Blank,
-                                                                  {.reelCount = 5, .rowCount = config.rowCount})
-                                     : Slot::ConvertReelsToMatrix(rows),
+        .resultMatrix = Slot::ConvertReelsToMatrix(response.matrix.value_or(Slot::ServerMatrix()), Slot::BadCells::Zero,
+                                                   {.reelCount = 5, .rowCount = config.rowCount}),
         .winAmount = std::max(payload.winAmount, 0.0),
         .grandTotalWin = payload.winAmount,
         .balance = response.player && response.player->balance ? *response.player->balance

@@ -1576,10 +1576,10 @@ test("details: a blue trigger whose meter reads its default of 9 is warned of, a
   assert.equal(await game.text("BluePopup/Card/Value"), "9");
 });
 
-test("details: a cell of the answer that is no number, or that a short row lacks, is logged and fails the round", async (t) => {
-  for (const [edit, line] of [
-    [(matrix) => (matrix[0][2] = "X"), "Failed to parse symbol: X"],
-    [(matrix) => matrix[2].pop(), "Invalid server data at row 2, col 4"],
+test("details: a cell of the answer that is no number, or that a short row lacks, is logged and lands as symbol 0", async (t) => {
+  for (const [edit, line, cell] of [
+    [(matrix) => (matrix[0][2] = "X"), "Failed to parse symbol: X", "Reel2/Strip/Row0"],
+    [(matrix) => matrix[2].pop(), "Invalid server data at row 2, col 4", "Reel4/Strip/Row2"],
   ]) {
     const game = await open(t);
     await spin(game, "loss", (answer) => {
@@ -1589,7 +1589,9 @@ test("details: a cell of the answer that is no number, or that a short row lacks
     });
     await game.rest();
     const errors = game.log.filter(({ level }) => level === "error").map(({ text }) => text);
-    assert.deepEqual(errors, [line, "[SocketIO] Result parse failed: expected a symbol in every cell"]);
+    assert.deepEqual(errors, [line]);
+    assert.equal((await game.node(`Window/${cell}`)).sprite, "symbol/0");
+    assert.equal(await game.shownBalance(), game.server.balance);
     game.takeFaults();
     await game.close();
   }

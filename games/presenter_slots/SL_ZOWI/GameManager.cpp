@@ -154,8 +154,9 @@ Routine GameManager::Resume(int spins, bool boardBonus) {
 }
 
 Routine GameManager::AnnounceBonus() {
-    // The maps that won it play once, and stay lit over the dark grid until the board covers it.
-    co_await slotView->PlayTriggerAnimation(bonusSymbolId, "bonus-trigger", true);
+    // The maps that won it play once, heard as the golden cats' trigger is, and stay lit over the dark grid until the
+    // board covers it.
+    co_await slotView->PlayTriggerAnimation(bonusSymbolId, "scatter-trigger", true);
 }
 
 int GameManager::AwardedSpins(const Slot::SpinResult& result, const Presenter::ResultFeatures& found) const {

@@ -33,7 +33,6 @@ Slot::ClientOptions Options() {
                                                              {"autoplay-open", {"click"}},
                                                              {"anticipation", {"tension"}, Cue::Kind::Loop},
                                                              {"scatter-trigger", {"scatter"}},
-                                                             {"bonus-trigger", {"bonus"}},
                                                              {"free-games", {"bonus", "open"}},
                                                              {"total-win", {"fanfare"}},
                                                              {"take", {"click"}},

@@ -2608,6 +2608,15 @@ test("details: the free spins' card opens only once the golden cats' trigger pas
   near(game.time - heardAt, 1.2, 0.05);
 });
 
+test("details: the maps that open the board play their pass with the golden cats' trigger sound", async (t) => {
+  const game = await open(t);
+  const from = game.sounds.length;
+  await spin(game, "board bonus");
+  await game.untilVisible("HuntLoadingScreen", { within: 30, every: 0 });
+  const heard = game.sounds.slice(from).map(({ clip }) => clip);
+  assert.deepEqual([heard.includes("scatter"), heard.includes("bonus")], [true, false], `${heard}`);
+});
+
 test("details: a win of exactly 20 stakes is a big win", async (t) => {
   const game = await open(t);
   assert.equal(await game.text("Bet"), "TOTAL PAY 1");
@@ -2730,7 +2739,7 @@ test("details: free spins start with their trigger's win still on the readout, u
   await triggerWinStandsIntoFreeSpins(await open(t, 1000), "FreeSpinsPopup/Card/Start");
 });
 
-test("details: an init without a list of wilds makes every symbol named a wild one, the second too, which stays through free spins", async (t) => {
+test("details: an init without a list of wilds makes every symbol named a wild one, the second too, which stays through free spins as the first symbol's rig", async (t) => {
   const game = await launch(t, "SL_ZOWI", {
     before: (server) => {
       server.balance = 100;
@@ -2750,6 +2759,9 @@ test("details: an init without a list of wilds makes every symbol named a wild o
   game.server.fault("SPIN", { edit: ({ payload }) => (payload.matrix[0][0] = "5"), times: 1 });
   await game.tap("FreeSpinsPopup/Card/Start");
   await game.untilVisible("StickyWild0", { within: 20 });
+  // The coin has no rig of its own: its copy takes the first symbol's, the paw's, looping.
+  const copy = await game.node("StickyWild0");
+  assert.deepEqual([copy.animation, copy.sprite], ["animation", undefined]);
 });
 
 test("the free spins won wait for the player as long as it takes, and take one press", async (t) => {
