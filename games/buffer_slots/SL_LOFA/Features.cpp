@@ -368,7 +368,7 @@ Routine BallGalePickView::ExitBonus() {
 }
 
 FreeGameView::FreeGameView(const Slot::Client& client) : client(client) {
-    Node& place = PlateInLogoPlace(client, "FreeSpinsCounter");
+    Node& place = PlateInLogoPlace(client, "FreeSpinsCounter", layout);
     counter = Panel(place, "Counter", FeaturePlateLook({760, 130}, plateRim));
     spins = BuildGameCount(
         *counter,

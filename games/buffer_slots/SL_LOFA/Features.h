@@ -12,6 +12,11 @@
 
 namespace Platform::Games::SL_LOFA {
 
+/// Where the board and the logo stand; upright, the logo stands 450.5 above the stage's centre at 1.27.
+inline const Slot::LayoutOptions layout{.landscapeBoard = {.at = {0, 12}},
+                                        .portraitBoard = {.at = {0, -60}, .scale = 0.78f},
+                                        .portraitLogo = {.at = {0, 450.5f}, .scale = 1.27f}};
+
 struct FeaturePopupOptions {
     float respinMessageHold = 1.5f;
     float awardedHold = 6.5f;

@@ -20,7 +20,7 @@ Slot::ClientOptions Options() {
                                       {"transition", {"whoosh"}},
                                       {"reveal", {"reveal", "pop"}},
                                       {"free-spins-music", {}, Cue::Kind::Music}}),
-        .layout = {.landscapeBoard = {.at = {0, 12}}, .portraitBoard = {.at = {0, -60}, .scale = 0.78f}},
+        .layout = layout,
         .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
                .captionsLineCount = true,
                .readsFullscreen = true,
@@ -86,6 +86,9 @@ void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = BuildBufferRowClient(root, options);
     client.layout->transitionDuration = 0;
+    // Upright, the jackpots hang over the logo, between it and the line count.
+    if (const std::vector<Ref<Node>> rows = client.ui->hud.JackpotRows(); rows.size() > 1)
+        rows.back()->SetPosition({0, 770});
     // The buoy, the ship and the seal stand at the backdrop's edges in a window as wide as 1548x720; a narrower one,
     // whose frame would meet the buoy, shows the harbour without them.
     EdgeScenery::OnStage(client.orientation->Stage(), 2.15f);

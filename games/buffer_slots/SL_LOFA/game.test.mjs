@@ -3,7 +3,6 @@ import {
   checkMalformedSizes,
   checkMenuShutThrough,
   checkMusicFallsBeforeTheNextRises,
-  checkPlateClearsTheTop,
   boardAfterUprightSize,
   checkPortraitLayoutAtOnce,
   checkSceneryClearOfFrame,
@@ -29,6 +28,7 @@ import { writeFileSync } from "node:fs";
 import path from "node:path";
 import { assert, launch, prepare, test } from "../../../tests/support/game.mjs";
 import { sceneryPlaces } from "./art.mjs";
+import { ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 
 const near = (actual, expected, slack = 0.2) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -630,9 +630,9 @@ test("a phone turned to portrait moves the logo to its portrait place at 1.27, a
   await game.resize(1080, 1920);
   await game.step(0.5);
   const portrait = await game.node("Logo");
-  assert.deepEqual([portrait.position, portrait.scale.x], [{ x: 0, y: 770 }, 1.27]);
+  assert.deepEqual([portrait.position, portrait.scale.x], [{ x: 0, y: 450.5 }, 1.27]);
   const counter = (await game.node("FreeSpinsCounter")).position.y;
-  assert.equal(counter, 740, "the free-spin counter stands in the logo's place, a little lower");
+  assert.equal(counter, 420.5, "the free-spin counter stands in the logo's place, a little lower");
   await game.resize(1920, 1080);
   await game.step(0.5);
   const back = await game.node("Logo");
@@ -932,12 +932,22 @@ test("the buoy, the ship and the seal stand at the backdrop's edges only in wind
 test("a malformed size from the platform is warned of with its text, and an empty one leaves the size still waiting", async (t) =>
   checkMalformedSizes(await open(t), { empty: "ignored" }));
 
-test("upright, the free-spin counter stands a margin below the line count and the ping, above the jackpots", async (t) => {
+test("upright, the free-spin counter stands in the logo's place, a margin under the jackpots and over the reels", async (t) => {
   const game = await open(t);
   game.server.force("trigger");
   await game.tap("Spin");
   await game.untilVisible("FreeSpinsCounter/Counter", { within: 40 });
-  await checkPlateClearsTheTop(game, "FreeSpinsCounter/Counter");
+  const crowded = [];
+  for (const [width, height] of [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]]) {
+    await game.resize(width, height);
+    await game.step(1);
+    const plate = (await game.node("FreeSpinsCounter/Counter")).box;
+    const jackpots = (await game.node("Jackpots/minor")).box;
+    const frame = (await game.node("Slot/Frame")).box;
+    if (plate.y - (jackpots.y + jackpots.height) < 8) crowded.push(`the jackpots over it in ${width}x${height}`);
+    if (frame.y - (plate.y + plate.height) < 0) crowded.push(`the reels under it in ${width}x${height}`);
+  }
+  assert.deepEqual(crowded, []);
 });
 
 test("a spin starts to the reels' loop alone, and a stop press sounds as the spin button's action", async (t) =>

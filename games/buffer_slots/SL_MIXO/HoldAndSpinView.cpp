@@ -409,9 +409,7 @@ std::optional<Rect> HoldAndSpinView::BuildOrbGridBounds() const {
 }
 
 void HoldAndSpinView::StartCellSpin() {
-    // The orb passes by too.
-    std::vector<int> fillers = reels->Fillers();
-    fillers.push_back(2);
+    const std::vector<int> fillers = reels->GetHoldAndSpinFillerIds();
     for (const Ref<HoldAndSpinCell>& cell : cells) {
         if (cell->IsLocked()) continue;
         for (const Ref<Image>& image : cell->StripImages())

@@ -1,5 +1,7 @@
 #include "MixoReels.h"
 
+#include <algorithm>
+
 namespace Platform::Games::SL_MIXO {
 namespace {
 
@@ -46,6 +48,12 @@ void MixoReels::SetRoles(const Roles& newRoles) {
 const std::vector<int>& MixoReels::FillerIds(int column) {
     if (fillers.empty()) return BufferReels::FillerIds(column);
     return fillers;
+}
+
+std::vector<int> MixoReels::GetHoldAndSpinFillerIds() const {
+    std::vector<int> ids = fillers;
+    if (roles.orb >= 0 && std::ranges::find(ids, roles.orb) == ids.end()) ids.push_back(roles.orb);
+    return ids;
 }
 
 void MixoReels::SetPending(std::vector<int> mysteryPositions, std::map<int, double> orbPrizes) {

@@ -32,8 +32,9 @@ public:
     void PlayOrbCollectTransition(int cell);
     /// The world rectangle of a cell's orb at rest; none for a cell outside the board.
     std::optional<Rect> GetOrbSlotRect(int cell) const;
-    /// The ids that pass by: all but the orb and the mystery symbol.
-    const std::vector<int>& Fillers() const { return fillers; }
+    /// A new list each call: the fillers, and then the init's orb when it has one and they lack it, so that turning
+    /// feature cells pass by orbs where the reels never show one.
+    std::vector<int> GetHoldAndSpinFillerIds() const;
     /// Between the darkening and the orbs, for cells that a feature lays over the reels.
     Node& CellLayer() const { return *cellLayer; }
     /// A winning symbol's frames at that symbol's own speed.
@@ -77,6 +78,7 @@ private:
     static constexpr float orbPulseDuration = 0.6f;
 
     Roles roles;
+    /// The ids that pass by on the reels: all but the orb and the mystery symbol.
     std::vector<int> fillers;
     std::set<int> mysteryCells;
     std::map<int, double> pendingOrbPrizes;

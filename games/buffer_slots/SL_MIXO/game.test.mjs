@@ -3062,3 +3062,30 @@ test("a landed orb loops its frames until the next spin", async (t) => {
   await game.rest();
   assert.equal((await game.node("Reel0/Row0")).sprite, "symbol/8");
 });
+
+test("details: a respin's turning cells pass by the orb that the init names, whatever its id", async (t) => {
+  // The init names the orb as symbol 5, and gives symbol 2 the lady's name.
+  const edit = (init) => {
+    const symbols = init.uiData.paylines.symbols;
+    [symbols[2].name, symbols[5].name] = [symbols[5].name, symbols[2].name];
+    [symbols[2].isSpecialSymbol, symbols[5].isSpecialSymbol] = [false, true];
+  };
+  const game = await launch(t, "SL_MIXO", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit, times: 1 });
+    },
+  });
+  const trigger = await offerHoldAndSpin(game);
+  const held = Object.keys(trigger.payload.orbPrizeMap).map(cellOfKey);
+  const turning = [...Array(15).keys()].filter((cell) => !held.includes(cell));
+  game.server.force("hold-and-spin end");
+  await game.tap("HoldAndSpinStart");
+  const strip = (cell) => `HoldCells/Cell${cell}/Strip`;
+  await game.until(async () => (await game.node(strip(turning[0]))).position.y < 0, { within: 2, every: 0 });
+  const passing = new Set();
+  for (const cell of turning)
+    for (let index = 0; index < 6; index++) passing.add((await game.node(`${strip(cell)}/Symbol${index}`)).sprite);
+  assert.ok(passing.has("symbol/5"), [...passing].join());
+  await game.rest({ within: 60 });
+});

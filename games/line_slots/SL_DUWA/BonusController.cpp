@@ -107,6 +107,7 @@ Routine BonusController::StartBonus(int stopIndex) {
     AudioController& audio = *parts.audio;
     StartRoutine(Slide(true, 0.5f));
     audio.SwitchBGSound(true);
+    // The banner takes the title's place for good: nothing hides it again.
     Bonus_Object->SetActive(true);
     if (parts.title) parts.title->SetActive(false);
     BlueLady->SetActive(true);
@@ -148,8 +149,6 @@ Routine BonusController::StartBonus(int stopIndex) {
         TimeBase::Real);
     co_await WaitRealtime(3);
     StopWheelborderAnim();
-    Bonus_Object->SetActive(false);
-    if (parts.title) parts.title->SetActive(true);
     StartRoutine(Slide(false, 0.5f));
     After(this, 1, [this] { StartIdleWheelSpin(); }, TimeBase::Real);
     co_await WaitRealtime(1.5);

@@ -326,13 +326,13 @@ test("the settings open an About popup with the game's title, which closes back 
   assert.ok(await game.tappable("Spin"));
 });
 
-test("the wheel's banner takes the title's place, and the dancers leave the window whole", async (t) => {
+test("the wheel's banner takes the title's place for good, and the dancers leave the window whole", async (t) => {
   const game = await start(t);
   await spin(game, "no bonus");
   await game.untilVisible("BonusBanner", { within: 6 });
   assert.equal(await game.visible("Title"), false);
   await game.rest();
-  assert.equal(await game.visible("Title"), true);
+  assert.deepEqual([await game.visible("Title"), await game.visible("BonusBanner")], [false, true]);
   const { width } = (await game.node("WinCelebration")).box;
   for (const dancer of ["BlueLady", "YellowLady"]) {
     const { box } = await game.node(dancer);
@@ -857,7 +857,7 @@ describe("the link's liveness", () => {
   });
 });
 
-test("the wheel idles a turn in 8 s, spins a turn a second from 7 s, and idles again a second after its banner leaves", async (t) => {
+test("the wheel idles a turn in 8 s, spins a turn a second from 7 s, idles again 4 s after its stop, and its banner stays", async (t) => {
   const game = await start(t);
   const turnedIn = async (seconds) => {
     const before = (await game.node("Bonus/Wheel")).rotation;
@@ -871,12 +871,18 @@ test("the wheel idles a turn in 8 s, spins a turn a second from 7 s, and idles a
   near(await turnedIn(1), -45, 1);
   await game.until(() => heard(game, "wheel-turn"), { within: 7, every: 0 });
   near(await turnedIn(0.5), -180, 2);
-  await game.untilHidden("BonusBanner", { within: 10, every: 0 });
+  // The spin's sound ends as the wheel stops; the wheel slides back 3 s later and idles a second after that.
+  await game.until(async () => !(await heard(game, "wheel-turn")), { within: 10, every: 0 });
+  await game.step(3);
   assert.equal(await turnedIn(0.9), 0);
   await game.step(0.2);
   near(await turnedIn(1), -45, 1);
   await game.rest();
   await game.checkBalance();
+  assert.ok(await game.visible("BonusBanner"), "the bonus banner hid again");
+  await spin(game, "loss");
+  await game.rest();
+  assert.ok(await game.visible("BonusBanner"), "the next round hid the bonus banner");
 });
 
 describe("the dancers of the wheel", () => {

@@ -16,7 +16,9 @@ export default {
    */
   async assist(game) {
     const since = wheelsPictured.get(game);
-    if ((await game.visible("BonusBanner")) && (since === undefined || game.time - since > 10)) {
+    // The bonus's music plays from its start until 1.5 s after the wheel's stop; its banner stays once shown.
+    const inBonus = (await game.playing()).some(({ clip }) => clip === "bonus-music");
+    if (inBonus && (since === undefined || game.time - since > 10)) {
       // It turns from the bonus's start to its settling on the segment, and stands still until the reels are back.
       let turned;
       await game.until(

@@ -14,7 +14,10 @@ CampaignSlot::CampaignSlot(const Cabinet& cabinet, SlotOptions options, UIManage
     runs = std::make_unique<Runs>(*this);
 }
 
-void CampaignSlot::Bets::ShowFirstTexts() { Log::Info(" Dict count :{}", slot.initialData.gameData.lines.size()); }
+void CampaignSlot::Bets::ShowFirstTexts() {
+    slot.lineTable = slot.initialData.gameData.lines;
+    Log::Info(" Dict count :{}", slot.lineTable.size());
+}
 
 void CampaignSlot::Runs::AutoSpin() {
     if (!slot.IsAutoSpin()) Log::Info("Auto Spin Started");
@@ -77,10 +80,12 @@ void CampaignSlot::Lines::CheckPayoutLineBackend() {
     for (const Win& win : slot.result.wins) indices.push_back(win.line);
     Log::Info("{}", fmt::join(indices, ","));
     if (slot.result.wins.empty()) return;
-    const std::vector<PayLine>& lines = slot.initialData.gameData.lines;
+    const std::vector<PayLine>& lines = slot.lineTable;
     for (const Win& win : slot.result.wins) {
         slot.PayCalculator->DrawLine(win.line);
-        Log::Info("Payout Line: {0} - {1}", win.line + 1, fmt::join(lines.at(win.line), ","));
+        // A line that only a later init gave has no rows in the table to log.
+        if (win.line < int(lines.size()))
+            Log::Info("Payout Line: {0} - {1}", win.line + 1, fmt::join(lines[win.line], ","));
     }
     for (const Win& win : slot.result.wins)
         for (const Cell cell : slot.PayCalculator->CellsOf(win.line, win.positions.size()))

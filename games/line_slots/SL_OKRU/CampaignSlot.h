@@ -69,6 +69,8 @@ private:
     Ref<UIManager> uiManager;
     Ref<OverlayCells> Tempimages;
     WinCaptions captions;
+    /// The first init's lines, by which a drawn line logs its rows: a later init's lines light the cells alone.
+    std::vector<PayLine> lineTable;
     /// Of the result held.
     bool isOrvelSpin = false;
 };

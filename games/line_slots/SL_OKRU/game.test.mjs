@@ -15,6 +15,7 @@ import {
   checkExitLog,
   setUpLines,
   wayOutLines,
+  pushInitAgain,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { describe } from "node:test";
@@ -720,6 +721,21 @@ test("a win logs its line indices, then each line it draws, counted from 1, with
   assert.deepEqual(
     drawn,
     indices.map((index) => `Payout Line: ${index + 1} - ${lines[index].join(",")}`),
+  );
+});
+
+test("a later init's line table leaves the logged rows of a drawn line as the first init gave them", async (t) => {
+  const game = await start(t);
+  const win = { winAmount: 1, wins: [{ lineIndex: 1, positions: [0, 1, 2] }] };
+  await pushInitAgain(game, (init) => (init.gameData.lines[1] = init.gameData.lines[1].map(() => 2)));
+  game.server.fault("SPIN", { edit: ({ payload }) => Object.assign(payload, structuredClone(win)), times: 1 });
+  const from = game.log.length;
+  await spin(game, "one line");
+  await game.rest();
+  const drawn = game.log.slice(from).filter(({ text }) => text.startsWith("Payout Line: "));
+  assert.deepEqual(
+    drawn.map(({ text }) => text),
+    [`Payout Line: 2 - ${lines[1].join(",")}`],
   );
 });
 

@@ -137,9 +137,6 @@ SpinResult CarnivalSlot::ReadResult(const Json& message) {
     read.freeSpin = {.count = fresh.freeSpinsLeft, .isFreeSpin = fresh.freeSpinsLeft > runs->FreeSpinsLeft()};
     lineWins = std::move(wins);
     state = fresh;
-    bonusBet = payload["bonusBet"].IsNumber() && payload["bonusBet"].AsDouble() > 0
-                   ? std::optional(payload["bonusBet"].AsDouble())
-                   : std::nullopt;
     return read;
 }
 
@@ -237,10 +234,7 @@ Routine CarnivalSlot::CheckWinPopups() {
 Routine CarnivalSlot::StartBonus() {
     audioController->PlayKey("PlayWLAudio", "bonusgame");
     co_await uiManager->BonusWinStartSequence();
-    // A bonus given again goes on paying at the bet it was won at, which need not be the bar's.
-    if (bonusBet) _bonusManager->InitPaytable(initFeatures.bonus.paytable, *bonusBet);
     co_await _bonusManager->StartBonus(state.bonusSpinsLeft);
-    if (bonusBet) _bonusManager->InitPaytable(initFeatures.bonus.paytable, LineBet());
     currentBalance = session->ServerBalance();
 }
 

@@ -98,8 +98,6 @@ private:
     /// Of the last result; none before the first.
     std::vector<LineWin> lineWins;
     State state;
-    /// The bet at which a bonus given again pays; none for a bonus just won, which pays at the bar's.
-    std::optional<double> bonusBet;
 };
 
 } // namespace Platform::Games::SL_PINWE

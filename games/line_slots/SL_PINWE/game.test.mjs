@@ -526,7 +526,7 @@ test("bets: a bet the balance cannot cover says so at once; max bet changes only
   assert.deepEqual(await shown(), ["15", "5x - 20\n4x - 6\n3x - 2.5", "5.00"]);
 });
 
-test("a lever bonus left part-way and opened again shows the prizes of its own bet, then the bar's again", async (t) => {
+test("a lever bonus left part-way and opened again prices its prizes at the bar's bet, as every bonus does", async (t) => {
   const game = await start(t);
   await game.tap("MaxBet");
   await spin(game, "lever hits");
@@ -540,8 +540,8 @@ test("a lever bonus left part-way and opened again shows the prizes of its own b
   assert.equal((await game.node("Ring/Prizes/Prize0/Amount")).text, "0.50");
   await spin(game, "loss");
   await game.untilTappable("LeverBonus/Lever", { within: 15 });
-  assert.equal(await game.text("Ring/Prizes/Prize0/Amount"), "10.00");
-  assert.equal(await game.text("Ring/Prizes/Prize5/Amount"), "100.00");
+  assert.equal(await game.text("Ring/Prizes/Prize0/Amount"), "0.50");
+  assert.equal(await game.text("Ring/Prizes/Prize5/Amount"), "5.00");
   while (game.server.session.saved.bonus) {
     await game.untilTappable("LeverBonus/Lever", { within: 15 });
     await game.tap("LeverBonus/Lever");

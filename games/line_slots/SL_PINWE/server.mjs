@@ -224,8 +224,6 @@ export default {
             bonusTriggered: Boolean(saved.bonus),
             bonusSpinsLeft: saved.bonus?.left ?? 0,
           },
-          // A bonus given again tells the bet at which its pulls go on paying.
-          ...(kept && { bonusBet: kept.bet }),
         },
         player: session.player,
       };

@@ -114,8 +114,7 @@ Routine TraxSlot::StartMultiplierWheelGame(double basePayout, BoosterResponse bo
         Label& text = *parts.SlotWinnings_Text;
         Node& amount = text.GetNode();
         amount.GetOrAdd<CanvasGroup>().alpha = 0;
-        audio->Play("pop");
-        co_await Tweens::PunchScale(reels->GetNode(), 0.12f, 0.5f);
+        co_await Blast();
         parts.scenery->Empty(slot);
         const double win = basePayout * multiplier;
         multiplierWinnings += win;
@@ -145,6 +144,22 @@ Routine TraxSlot::StartMultiplierWheelGame(double basePayout, BoosterResponse bo
         co_await Wait(1.5);
     }
     co_await CloseBoosterRound(multiplierWinnings, FS);
+}
+
+WaitUntil TraxSlot::Blast() {
+    ImageAnimation& blast = *parts.BlastImageAnimation;
+    blast.GetNode().SetActive(true);
+    blast.StartAnimation();
+    audio->Play("pop");
+    const int last = int(blast.textureArray.size()) - 1;
+    return WaitUntil([shown = Ref<ImageAnimation>(blast), last] {
+        if (shown && shown->CurrentFrame() != last) return false;
+        if (shown) {
+            shown->StopAnimation();
+            shown->GetNode().SetActive(false);
+        }
+        return true;
+    });
 }
 
 Routine TraxSlot::CloseBoosterRound(double won, bool FS) {

@@ -209,6 +209,9 @@ void BuildScene(Node& root) {
     Node& drop = Group(game, "MovementLayer", {.at = BackgroundController::wheelAt});
     Label& movement = Title(drop, "Movement", {.size = {200, 100}, .fontSize = 80});
     movement.GetNode().SetActive(false);
+    Image& blast = Picture(drop, "Blast", {.at = {0, 106}, .size = {320, 320}});
+    ImageAnimation& blastFrames = ImageAnimation::On(blast, Frames::Named("blast"), false);
+    blast.GetNode().SetActive(false);
 
     Node& purple = Board(game, "TopPurpleUI", {.at = {-680, -170}, .size = {420, 120}});
     std::vector<Ref<Image>> purpleCells;
@@ -266,7 +269,8 @@ void BuildScene(Node& root) {
                     .FreeSpinEnd = end,
                     .FreeSpinPopupCountText = *startCount,
                     .FreeSpinEndAmount = *endAmount,
-                    .MovementImage = movement};
+                    .MovementImage = movement,
+                    .BlastImageAnimation = blastFrames};
     TraxSlot& slot = root.Add<TraxSlot>(cabinet, Rules(), std::move(parts));
     const Ref<TraxSlot> host = slot;
     BonusController& jokers =

@@ -25,6 +25,8 @@ struct TraxParts {
     Ref<Label> FreeSpinPopupCountText, FreeSpinEndAmount;
     /// The copy of a picked slot that flies into the window.
     Ref<Label> MovementImage;
+    /// The burst in the window as a multiplier lands there: its frames once, hidden at rest.
+    Ref<ImageAnimation> BlastImageAnimation;
 };
 
 /// One symbol lands in the window from a scrolling strip; the server's result then plays, by the first rule that
@@ -86,6 +88,8 @@ private:
     void FreeSpinWinningsTextAnimation(double amount);
     Routine BoosterActivatedAnimation();
     Routine FlyOut(Node& slot);
+    /// The blast in the window with its pop: the wait ends, and the blast hides, as it shows its last frame.
+    WaitUntil Blast();
     Routine StartLevelBoosterWheelGame(int symbol, LevelUpResponse levelUp, BoosterResponse booster, bool FS);
     Routine StartMultiplierWheelGame(double basePayout, BoosterResponse booster, bool FS);
     Routine CloseBoosterRound(double won, bool FS);

@@ -144,6 +144,8 @@ export default {
     win: symbols.map((_, id) => art.sequence(`symbol/${id}`, id >= 9 ? "heartbeat" : "pulse", { frames: 20 })),
     // One level's step of the climb: the symbol springs up into its place.
     climb: symbols.map((_, id) => art.sequence(`symbol/${id}`, "appear", { frames: 8 })),
+    // A multiplier's burst as it lands in the window.
+    blast: art.sequence("fx/ring", "burst", { frames: 12 }),
   },
   sounds: {
     ...lineSlotSounds(),

@@ -222,6 +222,22 @@ test("a level-up's picked slot lands without a pop, to the climb's sound; a mult
   assert.equal(booster.filter((clip) => clip === "pop").length, 1, booster.join());
 });
 
+test("a multiplier that lands in the window bursts there in a blast with its pop", async (t) => {
+  const game = await start(t);
+  const from = game.sounds.length;
+  await spin(game, "booster");
+  await game.until(() => game.sounds.slice(from).some(({ clip }) => clip === "pop"), { within: 30, every: 0 });
+  const frames = [];
+  // A second of frames from the pop: the blast plays its 12 frames through and hides.
+  for (let frame = 0; frame < 60; frame++) {
+    if (await game.visible("Blast")) frames.push((await game.node("Blast")).frame);
+    await game.frames(1);
+  }
+  assert.ok(frames[0] === 0 && frames.at(-1) >= 10, `the blast showed frames ${frames}`);
+  assert.equal(await game.visible("Blast"), false);
+  await game.rest({ within: 60 });
+});
+
 test("a level-up from cherries to the bell climbs through the climb frames of symbols 2 to 5, one each 1/24 s, and then shows the bell", async (t) => {
   const game = await start(t);
   const from = game.sounds.length;
