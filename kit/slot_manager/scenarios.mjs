@@ -308,7 +308,8 @@ export function serverBalanceScenario(code, { win, showsServer = false }) {
 /**
  * A winning spin after the server's balance moved on unannounced, for a game whose round counts the win onto the
  * stake's figure and leaves the display there: that figure stays until the next update, and the next stake comes off
- * the server's balance. `paths` are the ways the round is played: as it comes, or with its reels stopped early.
+ * the server's balance. `paths` are the ways the round is played: as it comes, with its reels stopped early, or in
+ * turbo (for a game whose speed button turns to it from the normal speed).
  */
 export function countedWinScenario(code, { win, paths = ["plain", "stop"] }) {
   for (const path of paths)
@@ -317,6 +318,7 @@ export function countedWinScenario(code, { win, paths = ["plain", "stop"] }) {
       await game.play("loss");
       await game.checkBalance();
       game.server.balance += 20;
+      if (path === "turbo") await game.tapThrough("NormalSpeed");
       await spin(game, win);
       if (path === "stop") {
         await game.until(() => game.tappable("Stop"), { within: 5 });

@@ -678,7 +678,7 @@ test("a big win's rays end before the window's edges in every shape of window", 
   await game.step(1);
   await checkRaysWithinWindow(game, "UniversalWinPopup/Rays");
 });
-countedWinScenario("SL_BUVI", { win: "one line" });
+countedWinScenario("SL_BUVI", { win: "one line", paths: ["plain", "stop", "turbo"] });
 lossBalanceScenario("SL_BUVI", { leavesStake: true });
 
 describe("the board bonus, from its record's edges", () => {

@@ -594,7 +594,7 @@ test("in every portrait window the backdrop's top lantern hangs whole over the t
 test("in windows narrower than 16:9 the bare backdrop's moon stands whole between the jackpots, above the title", async (t) => {
   await checkHighOrbClear(await open(t, CODE), { high: bareMoon, selector: "Background" });
 });
-countedWinScenario("SL_KOJY", { win: "one line" });
+countedWinScenario("SL_KOJY", { win: "one line", paths: ["plain", "stop", "turbo"] });
 lossBalanceScenario("SL_KOJY", { leavesStake: true });
 
 test("the speed button turns normal, turbo, quick and back, heard as the turbo's cue and then the plain click", async (t) => {
