@@ -23,12 +23,15 @@ Routine SlotManager::TweenRoutine() {
         ui.UpdateWin(0, false);
         if (round.stakeWait > 0) co_await Wait(round.stakeWait);
     }
+    const double staked = ui.currentBalance;
     co_await PlaySpin();
     TakeServerBalance();
     co_await AfterRound();
     // The player never ends a round on a figure the server does not hold: a count that ends elsewhere gives way to it,
-    // unless the game's round leaves a stake that nothing followed standing.
-    if (!(round.leavesStakeShown && ui.ShowsStake())) ui.ShowCurrentBalance();
+    // unless the game's round leaves its stake's figure, or the count of its win onto it, standing until the next
+    // update.
+    const bool leaves = ui.ShowsStake() || (!isInFreeSpins && ui.ShowsCountTo(staked + outcome.wins.winAmount));
+    if (!(round.leavesStakeShown && leaves)) ui.ShowCurrentBalance();
     isSpinning = false;
 }
 

@@ -98,6 +98,7 @@ void UIManager::UpdateBalanceDisplay(double balance) {
 
 void UIManager::UpdateBalance(double amount, bool animate) {
     showsStake = false;
+    showsCount = animate && !client.doubt->IsInDoubt();
     // A balance in doubt shows no figure of the client's own.
     if (client.doubt->IsInDoubt()) {
         balanceTween.Kill();
@@ -116,6 +117,10 @@ void UIManager::UpdateBalance(double amount, bool animate) {
                                if (std::exchange(showsCurrentAfterCount, false)) ShowCurrentBalance();
                            });
     else write(amount);
+}
+
+bool UIManager::ShowsCountTo(double amount) const {
+    return showsCount && FormatNumber(balanceEnd, options.amountFormat) == FormatNumber(amount, options.amountFormat);
 }
 
 void UIManager::ShowCurrentBalance() {
@@ -147,7 +152,7 @@ std::string UIManager::Readout(double amount, std::string_view format) const {
 void UIManager::ShowStake(double before) {
     balanceTween.Kill();
     balanceEnd = currentBalance;
-    showsCurrentAfterCount = false;
+    showsCurrentAfterCount = showsCount = false;
     if (options.stakeCountSeconds <= 0 || client.doubt->IsInDoubt()) UpdateBalance(currentBalance, false);
     else {
         const auto write = [this](double shown) { hud.balanceText.SetText(Readout(shown, options.countFormat)); };

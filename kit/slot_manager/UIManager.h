@@ -29,6 +29,8 @@ public:
     void ShowStake(double before);
     /// Whether the balance display still stands on the last stake's figure: nothing since has shown another.
     bool ShowsStake() const { return showsStake; }
+    /// Whether the balance shows a count to `amount` (ended or running), with nothing written over it since.
+    bool ShowsCountTo(double amount) const;
     /// Chooses a bet by its index in the server's list; another index is ignored.
     void SelectBet(int index);
     /// What the bet and the total bet are multiplied by, such as a coin value of the init.
@@ -80,6 +82,7 @@ private:
     double balanceEnd = 0;
     bool showsCurrentAfterCount = false;
     bool showsStake = false;
+    bool showsCount = false;
     Tween balanceTween, winTween;
     bool applicationFocused = true, applicationPaused = false;
 };

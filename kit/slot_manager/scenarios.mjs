@@ -306,6 +306,34 @@ export function serverBalanceScenario(code, { win, showsServer = false }) {
 }
 
 /**
+ * A winning spin after the server's balance moved on unannounced, for a game whose round counts the win onto the
+ * stake's figure and leaves the display there: that figure stays until the next update, and the next stake comes off
+ * the server's balance. `paths` are the ways the round is played: as it comes, with its reels stopped early, or in
+ * turbo (for a game whose speed button turns to it from the normal speed).
+ */
+export function countedWinScenario(code, { win, paths = ["plain", "stop"] }) {
+  for (const path of paths)
+    test(`a win counts the balance to the stake's figure plus the win, which stays until the next stake (${path})`, async (t) => {
+      const game = await open(t, code, { before: (server) => (server.balance = 120) });
+      await game.play("loss");
+      await game.checkBalance();
+      game.server.balance += 20;
+      if (path === "turbo") await game.tapThrough("NormalSpeed");
+      await spin(game, win);
+      if (path === "stop") {
+        await game.until(() => game.tappable("Stop"), { within: 5 });
+        await game.tap("Stop");
+      }
+      await game.rest();
+      await game.frames(120);
+      near(await game.shownBalance(), game.server.balance - 20, 0.005);
+      await spin(game, "loss");
+      await game.rest();
+      await game.checkBalance();
+    });
+}
+
+/**
  * A losing spin after the server's balance moved on unannounced: with `leavesStake` its stake's figure stays on the
  * balance and the next stake is taken off the server's balance; otherwise the round ends on the server's balance.
  */

@@ -135,6 +135,11 @@ Slot::SpinResult GameManager::FinishRound() {
     return result;
 }
 
+// In free games the readout holds the total that it counted, which a game that won nothing leaves as it stood.
+double GameManager::ShownWin(const Slot::SpinResult& result) const {
+    return runs.IsInFreeSpins() ? freeSpinWinCounted : Slot::GameManager::ShownWin(result);
+}
+
 void GameManager::ShowWinAtRoundEnd(const Slot::SpinResult& result) {
     // A free games' total still counting up after respins ends on it by itself.
     if (!(runs.IsInFreeSpins() && winCount.IsActive())) Slot::GameManager::ShowWinAtRoundEnd(result);
@@ -189,8 +194,8 @@ Routine GameManager::PresentResult() {
     // Trains and barrels land with the reels, and the wins wait for them.
     co_await WaitUntil([this] { return !board->HasActiveLandings(); });
     co_await view->WaitForTrainLandingAnimationsBeforeWins();
-    // Free games' wins add up on the readout: to the server's running total when it is ahead, else by the win. Their
-    // end shows the larger of the server's total and this one.
+    // Free games' wins add up on the readout: to the server's running total when it is ahead, else by the win; a game
+    // that wins nothing leaves the total as it stands. Their end shows the larger of the server's total and this one.
     if (!runs.IsInFreeSpins()) freeSpinWinCounted = 0;
     const double serverTotal = result.freeSpinData.totalRoundWin;
     const bool counts = win > 0 && !result.winLines.empty();
@@ -198,6 +203,7 @@ Routine GameManager::PresentResult() {
     // A free game's win that no line pays adds to the readout all the same.
     const bool addsUp = runs.IsInFreeSpins() && !counts && result.winAmount > 0;
     const double to = !runs.IsInFreeSpins() ? win
+                      : !counts && !addsUp  ? from
                       : serverTotal > from  ? serverTotal
                       : counts              ? from + win
                       : addsUp              ? from + result.winAmount

@@ -35,6 +35,7 @@ private:
     Routine PresentFeatures() override;
     Slot::SpinResult FinishRound() override;
     void ShowWinAtRoundEnd(const Slot::SpinResult& result) override;
+    double ShownWin(const Slot::SpinResult& result) const override;
     /// From the landing of a round until its wins' first pass, no press starts the next.
     bool HoldsRounds() const override { return holdsForFirstPass; }
 

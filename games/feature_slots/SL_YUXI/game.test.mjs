@@ -537,6 +537,22 @@ test("a free game's win that no line pays still adds up on the readout", async (
   assert.deepEqual(asked.slice(0, 3), ["0", "2", "5"]);
 });
 
+test("a free game that wins nothing leaves the readout's total as it stands, though the server's total is ahead", async (t) => {
+  const game = await open(t);
+  // The first free game wins nothing on a server total of 5; the second wins 3, which that total already holds.
+  await freeGamesWinning(game, [0, 3], () => 5);
+  const asked = [];
+  await game.until(
+    async () => {
+      const requests = spins(game).length;
+      if (requests > asked.length + 1) asked.push(await game.text("WinReadout/Win"));
+      return game.visible("FreeGamesEnd/Collect");
+    },
+    { within: 200, every: 0 },
+  );
+  assert.deepEqual(asked.slice(0, 3), ["0", "0", "5"]);
+});
+
 test("free games end on the server's running total when it gives one; a run that won nothing collects 0.00 at once, in digit pictures", async (t) => {
   const game = await open(t);
   await freeGamesWinning(game, [2, 3], (played) => (played >= 2 ? 7.5 : 2));

@@ -7,7 +7,7 @@ import {
   fountainScenario,
   lastPayload,
   linkScenarios,
-  serverBalanceScenario,
+  countedWinScenario,
   lossBalanceScenario,
   near,
   noticeScenario,
@@ -328,6 +328,33 @@ test("a trigger spin's line win, which neither a popup nor the lines show, is on
   await game.rest();
   await game.checkBalance();
 });
+
+for (const path of ["stop", "auto"])
+  test(`a trigger spin's line win is on the balance as the spin ends, also ${path === "stop" ? "with its reels stopped early" : "in auto play"}`, async (t) => {
+    const game = await open(t, CODE);
+    const rows = [
+      [1, 1, 1, 6, 7],
+      [1, 4, 2, 5, 1],
+      [7, 5, 4, 12, 2],
+      [3, 2, 8, 2, 12],
+    ];
+    game.server.force({ rows, golden: false });
+    for (let round = 0; round < 8; round++) game.server.force("loss");
+    const before = game.server.balance;
+    const from = game.log.length;
+    if (path === "auto") await startAutoPlay(game, 10);
+    else {
+      await game.tap("Spin");
+      await game.until(() => game.tappable("Stop"), { within: 5 });
+      await game.tap("Stop");
+    }
+    if (path === "auto") await game.untilVisible("FreeSpinCounter", { within: 30 });
+    else await game.untilTappable("SpinControls/Start", { within: 30 });
+    const trigger = game.log.slice(from).find(({ text }) => text.startsWith('{"id":"ResultData"'));
+    const { winAmount, totalBetAmount, isFreeSpinTriggered } = JSON.parse(trigger.text).payload;
+    assert.ok(isFreeSpinTriggered && winAmount > 0);
+    near(await game.shownBalance(), before - totalBetAmount + winAmount, 0.005);
+  });
 
 test("a free-spin trigger in auto play runs into the free spins without a tap", async (t) => {
   const game = await open(t, CODE);
@@ -651,7 +678,7 @@ test("a big win's rays end before the window's edges in every shape of window", 
   await game.step(1);
   await checkRaysWithinWindow(game, "UniversalWinPopup/Rays");
 });
-serverBalanceScenario("SL_BUVI", { win: "one line" });
+countedWinScenario("SL_BUVI", { win: "one line", paths: ["plain", "stop", "turbo"] });
 lossBalanceScenario("SL_BUVI", { leavesStake: true });
 
 describe("the board bonus, from its record's edges", () => {

@@ -1,6 +1,6 @@
 import {
   linkScenarios,
-  serverBalanceScenario,
+  countedWinScenario,
   lossBalanceScenario,
   roundScenarios,
 } from "../../../kit/slot_manager/scenarios.mjs";
@@ -11,5 +11,5 @@ roundScenarios("SL_FUVI", {
   winningCell: (row, col) => `Frame${row}${col}`,
 });
 linkScenarios("SL_FUVI");
-serverBalanceScenario("SL_FUVI", { win: "one line" });
+countedWinScenario("SL_FUVI", { win: "one line" });
 lossBalanceScenario("SL_FUVI", { leavesStake: true });

@@ -6,7 +6,7 @@ import {
   fountainScenario,
   lastPayload,
   linkScenarios,
-  serverBalanceScenario,
+  countedWinScenario,
   lossBalanceScenario,
   near,
   noticeScenario,
@@ -611,7 +611,7 @@ test("in every portrait window the backdrop's top lantern hangs whole over the t
 test("in windows narrower than 16:9 the bare backdrop's moon stands whole between the jackpots, above the title", async (t) => {
   await checkHighOrbClear(await open(t, CODE), { high: bareMoon, selector: "Background" });
 });
-serverBalanceScenario("SL_KOJY", { win: "one line" });
+countedWinScenario("SL_KOJY", { win: "one line", paths: ["plain", "stop", "turbo"] });
 lossBalanceScenario("SL_KOJY", { leavesStake: true });
 
 test("the speed button turns normal, turbo, quick and back, heard as the turbo's cue and then the plain click", async (t) => {
@@ -863,6 +863,9 @@ test("a spin's answer that comes as a game:init is taken as the spin's result, a
   await game.rest();
   assert.equal(await game.text("Won/Win"), JSON.parse(answer).payload.winAmount.toFixed(2));
   assert.equal(game.entered.length, entered);
+  // The win counts onto the stake's figure and stays there; the next stake comes off the balance that it brought.
+  await spin(game, "loss");
+  await game.rest();
   await game.checkBalance();
 });
 

@@ -1,6 +1,6 @@
 import {
   linkScenarios,
-  serverBalanceScenario,
+  countedWinScenario,
   lossBalanceScenario,
   roundScenarios,
 } from "../../../kit/slot_manager/scenarios.mjs";
@@ -12,5 +12,5 @@ roundScenarios("SL_QERN", {
   sent: null,
 });
 linkScenarios("SL_QERN");
-serverBalanceScenario("SL_QERN", { win: "one line" });
+countedWinScenario("SL_QERN", { win: "one line" });
 lossBalanceScenario("SL_QERN", { leavesStake: true });

@@ -6,7 +6,7 @@ import {
   lastPayload,
   isLinked,
   linkScenarios,
-  serverBalanceScenario,
+  countedWinScenario,
   lossBalanceScenario,
   near,
   noGuideScenario,
@@ -661,7 +661,7 @@ test("a large win's rays end before the window's edges in every shape of window"
   await game.untilVisible("MainWinPopup/WinBg", { within: 10 });
   await checkRaysWithinWindow(game, "MainWinPopup/WinBg");
 });
-serverBalanceScenario("SL_WERN", { win: "one line" });
+countedWinScenario("SL_WERN", { win: "one line" });
 lossBalanceScenario("SL_WERN", { leavesStake: true });
 
 describe("the coin whirl's details", () => {

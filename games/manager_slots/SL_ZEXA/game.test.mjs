@@ -8,7 +8,7 @@ import {
   handOffLogScenario,
   isLinked,
   linkScenarios,
-  serverBalanceScenario,
+  countedWinScenario,
   lossBalanceScenario,
   lowBalanceScenario,
   near,
@@ -746,7 +746,7 @@ test("a hold and win on the last free spin ends the series on the server's balan
   assert.equal(await game.visible("FreeSpinCountPanel"), false);
   await game.checkBalance();
 });
-serverBalanceScenario("SL_ZEXA", { win: "line win" });
+countedWinScenario("SL_ZEXA", { win: "line win" });
 lossBalanceScenario("SL_ZEXA", { leavesStake: true });
 
 test("the moon and the howling wolf stand whole in the sky beside the reels, under nothing, from the widest window to a square", async (t) => {
