@@ -3047,3 +3047,29 @@ test("details: the first ping goes out 2 s after the connect, with nothing in it
   );
   for (const { payload } of pings) assert.ok(payload === undefined || payload.length === 0, JSON.stringify(payload));
 });
+
+test("a scatter wheel sent without its cell stands on its trigger, and is labelled from the init's table, its own values and awards set aside", async (t) => {
+  const game = await open(t);
+  let sent;
+  await spinOnce(game, "three scatters", ({ payload }) => {
+    sent = payload.scatterBonus;
+    const [first] = sent.wheelSpins;
+    sent.triggerPositions[0] = { row: first.row, col: first.col };
+    delete first.row;
+    delete first.col;
+    first.values = Array(8).fill("9999");
+    first.awards = Array(8).fill(9999);
+  });
+  const cell = `ScatterWheel${sent.triggerPositions[0].col}_${sent.triggerPositions[0].row}`;
+  await game.untilVisible(`${cell}/CanRotate`, { within: 10 });
+  const table = [
+    [5, 10, 15, 20, 25, 50, 75, 100],
+    [8, 12, 16, 20, 30, 40, 60, 150],
+    [10, 15, 20, 25, 40, 60, 80, 200],
+  ][sent.wheelSpins[0].wheelIndex];
+  for (const slice of [0, 7])
+    assert.equal(await game.text(`${cell}/CanRotate/Slice${slice}/Prize`), String(table[slice]));
+  await game.untilVisible("TotalWinPanel", { within: 20 });
+  await game.rest();
+  await game.checkBalance();
+});
