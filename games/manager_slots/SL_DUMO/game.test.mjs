@@ -2668,3 +2668,18 @@ test("details: in autoplay the next spin waits 0.2 s after a spin that wins noth
   near(times[2] - times[1] - (times[1] - times[0]), 1 + 0.8 + 0.5, 0.05);
   await game.rest({ within: 60 });
 });
+
+test("a spin after a win writes the total win back to 00.00 and takes every button away as it starts", async (t) => {
+  const game = await open(t);
+  game.server.force("lines");
+  await game.tap("Spin");
+  await playOut(game);
+  assert.notEqual(await game.text("TotalWin"), "00.00");
+  await game.until(() => game.tappable("Spin"), { within: 5 });
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(1);
+  assert.equal(await game.text("TotalWin"), "00.00");
+  for (const name of ["Spin", "AutoSpin", "BetPlus", "BetMinus"]) assert.equal(await game.tappable(name), false, name);
+  await playOut(game);
+});
