@@ -20,7 +20,7 @@ async function opening(game) {
   assert.fail("no cell of the second reel opens a card");
 }
 
-for (const code of ["SL_QERN", "SL_FUVI", "SL_BUVI", "SL_KOJY", "SL_WERN", "SL_ZEXA", "SL_QEJU"]) {
+for (const code of ["SL_QERN", "SL_FUVI", "SL_BUVI", "SL_KOJY", "SL_WERN", "SL_ZEXA"]) {
   test(`${code}: an open card stands where it opened while its cell's strip scrolls`, async (t) => {
     const game = await open(t, code);
     const cell = await opening(game);

@@ -172,7 +172,6 @@ void Panels::CloseAutoPlayPanelImmediate() {
 
 void Panels::SetSettingsOpen(bool open) {
     settingsOpen = open;
-    settingsButtonsSwap.Cancel();
     for (const Ref<Node>& panel : hud.settingsPanel) Tweens::Kill(panel);
 }
 

@@ -90,8 +90,6 @@ protected:
 
     Hud hud;
     const InterfaceOptions options;
-    /// The close buttons' swap for the open ones, while it waits.
-    Timer settingsButtonsSwap;
 
 private:
     void BuildSoundPanel(Node& layer);

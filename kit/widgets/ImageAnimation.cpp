@@ -117,6 +117,7 @@ void ImageAnimation::Begin(bool showsFirstFrame) {
         shownFrame = -1;
     }
     currentAnimationState = ImageState::PLAYING;
+    ++run;
     if (animationMode == AnimationMode::TWO_PHASE) {
         WarnOfAMissingPhase();
         // Without an opening to play, the loop starts with the first step; what shows stays until then.
@@ -315,13 +316,13 @@ void ImageAnimation::FollowClock() {
     const double loops = time / dynamicLoopDuration;
     const bool looped = int(loops) > currentLoopCount;
     currentLoopCount = int(loops);
+    if (looped && !HeardLoopEnd(currentLoopCount)) return;
     if (looped && !doLoopAnimation) {
         Show(FrameCount() - 1);
         Finish();
     } else {
         Show(int((loops - currentLoopCount) * FrameCount()));
     }
-    if (looped) onLoopComplete.Raise(int(loops));
 }
 
 void ImageAnimation::AnimationProcess() {
@@ -330,9 +331,17 @@ void ImageAnimation::AnimationProcess() {
     if (indexOfTexture < FrameCount()) return Schedule(delayBetweenAnimation);
 
     indexOfTexture = 0;
+    if (!HeardLoopEnd(++currentLoopCount)) return;
     if (doLoopAnimation) Schedule(delayBetweenAnimation + delayBetweenLoop);
     else Finish();
-    onLoopComplete.Raise(int(++currentLoopCount));
+}
+
+// The listeners come first: what they leave decides whether the run goes on. One that stopped or paused it, or started
+// a run of its own, has the last word.
+bool ImageAnimation::HeardLoopEnd(int loops) {
+    const std::uint64_t heard = run;
+    onLoopComplete.Raise(loops);
+    return run == heard && currentAnimationState == ImageState::PLAYING;
 }
 
 void ImageAnimation::HandleTwoPhaseAnimation() {

@@ -144,7 +144,8 @@ public:
     /// The first frame of the second phase: `phase2StartIndex` within 0 and the number of frames.
     int Phase2Start() const { return std::clamp(phase2StartIndex, 0, FrameCount()); }
 
-    /// With the loops completed so far. Single phase only.
+    /// With the loops completed so far, before the run goes on or ends: a listener that stops, pauses or starts it has
+    /// the last word. Single phase only.
     Event<int> onLoopComplete;
 
 private:
@@ -180,6 +181,8 @@ private:
     void WarnOfAMissingPhase() const;
     void Schedule(float delay);
     void Finish();
+    /// Tells of a loop's end; false when the listeners stopped or paused the run, or began another.
+    bool HeardLoopEnd(int loops);
 
     ImageState currentAnimationState = ImageState::NONE;
     int indexOfTexture = 0;
@@ -192,6 +195,8 @@ private:
     double time = 0;
     std::optional<double> nextStep;
     std::uint64_t startFrame = 0;
+    /// Counts the runs begun, so that a loop's end knows whether its listeners began another.
+    std::uint64_t run = 0;
     /// What a borrowed sequence stands in for.
     std::optional<Own> own;
     Timer selfStart;

@@ -146,6 +146,75 @@ TEST_F(ImageAnimationTest, ATimeLockedLoopCatchesUpAfterAStallAndReportsTheLoops
     EXPECT_EQ(loops, std::vector<int>{2});
 }
 
+/// What a loop's end does is decided after its listeners have heard of it, from the state that they leave.
+TEST_F(ImageAnimationTest, ALoopsEndGoesOnFromWhatItsListenerLeaves) {
+    struct Case {
+        const char* name;
+        bool loops, timeLocked;
+        std::function<void(ImageAnimation&)> atFirstEnd;
+        std::string seen;
+        ImageState state;
+        std::vector<int> ends;
+    };
+    const std::vector<Case> cases{
+        {"looping turned off ends the run on this pass's last frame",
+         true,
+         false,
+         [](ImageAnimation& animation) { animation.doLoopAnimation = false; },
+         "012222222",
+         ImageState::NONE,
+         {1}},
+        {"a single run paused stays paused on its last frame",
+         false,
+         false,
+         [](ImageAnimation& animation) { animation.PauseAnimation(); },
+         "012222222",
+         ImageState::PAUSED,
+         {1}},
+        {"a stop shows the rest picture and nothing more",
+         true,
+         false,
+         [](ImageAnimation& animation) { animation.StopAnimation(); },
+         "010000000",
+         ImageState::NONE,
+         {1}},
+        {"a restart begins one new run of its own",
+         true,
+         false,
+         [](ImageAnimation& animation) { animation.StartAnimation(); },
+         "010012012",
+         ImageState::PLAYING,
+         {1, 1, 2}},
+        {"looping turned off on the clock ends on the last frame",
+         true,
+         true,
+         [](ImageAnimation& animation) { animation.doLoopAnimation = false; },
+         "",
+         ImageState::NONE,
+         {1}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        ImageAnimation& animation = Animation(3);
+        animation.doLoopAnimation = each.loops;
+        animation.useDynamicFramerate = each.timeLocked;
+        animation.dynamicLoopDuration = 0.3f;
+        std::vector<int> ends;
+        animation.onLoopComplete.Add(&animation, [&, first = true](int loop) mutable {
+            ends.push_back(loop);
+            if (std::exchange(first, false)) each.atFirstEnd(animation);
+        });
+        animation.StartAnimation();
+        const std::string seen = Watch(9);
+        if (!each.seen.empty()) EXPECT_EQ(seen, each.seen);
+        else EXPECT_EQ(image->GetSprite().Name(), "2");
+        EXPECT_EQ(animation.State(), each.state);
+        EXPECT_EQ(ends, each.ends);
+        animation.GetNode().Destroy();
+        Frames();
+    }
+}
+
 TEST_F(ImageAnimationTest, AStartAtAFrameShowsItAtOnceCountedRoundTheFramesAndGoesOnFromIt) {
     ImageAnimation& animation = Animation(4);
     for (const auto& [frame, shown] : {std::pair{2, "2"}, {6, "2"}, {-1, "3"}, {0, "0"}}) {

@@ -10,7 +10,8 @@ namespace Platform::Games::SL_KIRO {
 namespace {
 
 /// The menu fades evenly in real time, so that a slowed game does not slow it, and as it closes its close buttons stay
-/// a moment, locked, before the open buttons take their place, unless it opens again meanwhile.
+/// a moment, locked, before the open buttons take their place, unless it stands open when that moment comes. Each close
+/// waits its own moment: a reopen does not call off the wait of the close before it.
 class Panels final : public Slot::Panels {
 public:
     using Slot::Panels::Panels;
@@ -28,7 +29,12 @@ private:
     void SwapMenuButtons() override {
         hud.settingsCloseButton.SetInteractable(false);
         hud.settingsBgCloseButton.SetInteractable(false);
-        settingsButtonsSwap = After(this, 0.3f, [this] { ShowSettingsButtons(false); }, TimeBase::Real);
+        After(
+            this, 0.3f,
+            [this] {
+                if (!IsSettingsOpen()) ShowSettingsButtons(false);
+            },
+            TimeBase::Real);
     }
 };
 

@@ -288,6 +288,26 @@ test("the menu opened again while its fade-out still runs keeps its close button
   assert.equal((await game.node("SettingsPanel")).alpha, 1);
 });
 
+test("a menu closed, opened and closed again within 0.3 s gives the open button back 0.3 s after the first close", async (t) => {
+  const game = await open(t);
+  await game.tap("SettingsOpen");
+  await game.step(0.35);
+  await game.tap("SettingsClose");
+  const firstClose = game.time;
+  await game.step(0.05);
+  await game.tap("SettingsPanel/Rules");
+  await game.tap("RulesPanel/Back");
+  await game.tap("SettingsOpen");
+  await game.step(0.05);
+  await game.tap("SettingsClose");
+  // The first close's wait finds the menu shut again, and swaps the buttons; the second one's finds nothing to do.
+  await game.until(() => game.visible("SettingsOpen"), { every: 0 });
+  near(game.time - firstClose, 0.3, 0.04);
+  assert.equal(await game.visible("SettingsClose"), false);
+  await game.step(0.3);
+  assert.deepEqual([await game.visible("SettingsOpen"), await game.visible("SettingsPanel")], [true, false]);
+});
+
 test("the link tells of its spins in the game's words, and of a lost link nothing", async (t) => {
   const game = await launch(t, "SL_KIRO");
   assert.deepEqual(await spinRequestLines(game), ["[SocketIO] Spin request: betIndex=0"]);

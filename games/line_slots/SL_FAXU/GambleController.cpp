@@ -1,5 +1,7 @@
 #include "GambleController.h"
 
+#include <charconv>
+
 namespace Platform::Games::SL_FAXU {
 
 GambleController::GambleController(Button& offer, Session& session, AudioController& audio, CardGamble::CallHost host,
@@ -135,9 +137,11 @@ void GambleController::Closing() {
 }
 
 int GambleController::IndexOf(const std::string& value) {
-    // Each card shows its own face, the ace and the court cards too; a value that names no card shows the ten.
-    const int rank = Kit::PlayingCard{.rank = ToUpper(value)}.Number();
-    return rank > 0 ? rank : 10;
+    // A number shows as itself; the ace, the court cards and any other text show the ten. Only the suit is called.
+    int number = 0;
+    const char* end = value.data() + value.size();
+    const auto [stop, fault] = std::from_chars(value.data(), end, number);
+    return !value.empty() && fault == std::errc{} && stop == end ? number : 10;
 }
 
 Sprite GambleController::CardSet(const std::string& suit, int index) {

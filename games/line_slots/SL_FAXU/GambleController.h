@@ -29,8 +29,9 @@ public:
 
     void Offer() override { doubleButton.Offer(); }
     void Withdraw() override { doubleButton.Withdraw(); }
-    /// The face of a card by its value as the server writes it: a rank shows itself, a value that names none the ten.
     static Sprite CardSet(const std::string& suit, int index);
+    /// The face of a card by its value as the server writes it: a whole number shows itself, the ace, the court cards
+    /// and any other value the ten.
     static int IndexOf(const std::string& value);
 
 private:

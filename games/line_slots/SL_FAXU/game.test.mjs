@@ -142,17 +142,19 @@ test("the gamble stakes the last win: a right colour doubles it, shows the card,
   await game.checkBalance();
 });
 
-test("the dealer's card is the card drawn, the ace and the court cards as well as the numbers", async (t) => {
+test("the dealer's card shows a drawn number as itself, and the ace, the court cards and a value of no number as the ten", async (t) => {
   const game = await start(t);
   await spin(game, "gamble won");
   await game.rest();
   await game.tap("Gamble");
   for (const [value, suit, face] of [
-    ["K", "HEARTS", "card/KH"],
-    ["A", "spades", "card/AS"],
-    ["Q", "DIAMONDS", "card/QD"],
-    ["J", "CLUBS", "card/JC"],
+    ["K", "HEARTS", "card/10H"],
+    ["A", "spades", "card/10S"],
+    ["Q", "DIAMONDS", "card/10D"],
+    ["J", "CLUBS", "card/10C"],
     ["7", "HEARTS", "card/7H"],
+    ["10", "CLUBS", "card/10C"],
+    ["seven", "HEARTS", "card/10H"],
   ]) {
     game.server.fault("GAMBLE", { edit: (answer) => (answer.payload.card = { suit, value }), times: 1 });
     await game.until(() => game.tappable(red), { within: 5 });

@@ -77,7 +77,8 @@ Managed::ClientOptions GameOptions() {
         // tells the page that the last turn showed.
         .rulePages = 3,
         .pageTurns = {.slides = false, .cue = std::nullopt, .pageNumber = true},
-        .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {340, 240}},
+        // Its symbols are pictures alone: a tap on one opens nothing, and there is no card of pays.
+        .hasCard = false,
         // Its menu offers the paytable, the sound switches and the way out, and no guide.
         .hasGuide = false,
         .gameSounds = {"SpinStarts", "SpinStops", "RepeatSlotWin", "goldenCoin", "LightSound", "BonusStarted", "BigWin",

@@ -1996,3 +1996,14 @@ describe("the rockets' hand-over, the counts' curve, a coin's tier and frames, t
     );
   });
 });
+
+test("a tapped symbol opens no card and sends nothing, for the game has none", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  await spin(game, "big win");
+  await game.rest();
+  const sent = game.server.requests.length;
+  await game.tap("Reel0/Cell1");
+  await game.step(0.2);
+  await assert.rejects(game.node("SymbolInfoCard"));
+  assert.equal(game.server.requests.length, sent);
+});
