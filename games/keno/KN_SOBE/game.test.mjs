@@ -1210,3 +1210,127 @@ describe("a fifth look: the cash-out, the switches, the link's words and the way
     assert.deepEqual(heard, ["button", "button", "button", "button"]);
   });
 });
+
+describe("a sixth look: the link again, the ends of a round and the sources", () => {
+  const music = async (game) => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
+
+  test("after a lost link a hand-off in one text connects again, its first ping closes the notice, and play goes on", async (t) => {
+    const game = await start(t);
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup");
+    const before = game.server.received("connect /playground").length;
+    await game.handOffAgain({ nameSpace: "playground" });
+    await game.step(0.5);
+    assert.deepEqual(
+      [game.server.received("connect /playground").length, await game.visible("DisconnectPopup")],
+      [before + 1, false],
+    );
+    game.server.force("mine at once");
+    await game.tapThrough("Start", "Cell7");
+    await untilStartReads(game, "START BET");
+    assert.equal(game.server.requests.length, 1);
+  });
+
+  test("a second ExitUser while leaving does not hold the way out back", async (t) => {
+    const game = await start(t);
+    const from = game.time;
+    game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+    await game.step(0.3);
+    game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+    await game.until(async () => !(await game.isInGame()), { every: 1 / 60 });
+    // One alone is gone 0.87 s on: its 0.5 s and the launcher's unloading.
+    assert.ok(game.time - from < 1, `gone ${game.time - from} s on`);
+  });
+
+  test("with no init the screen stays shut, a pushed balance is written without a warning, and the quit popup still leaves", async (t) => {
+    const game = await launch(t, "KN_SOBE", {
+      ready: false,
+      before: (server) => server.fault("game:init", { silence: true }),
+    });
+    await game.step(1);
+    game.server.syncBalance(5);
+    await game.step(0.3);
+    assert.deepEqual([await game.text("Balance/Value"), await game.visible("LowBalancePopup")], ["5", false]);
+    await assert.rejects(game.tap("Start"), /cover/i);
+    await game.back();
+    await game.step(0.4);
+    await game.tap("QuitPopup/Yes");
+    await game.untilLeft();
+  });
+
+  test("a tab pressed while a mine's grid waits to reset changes nothing, and the reset grid takes no tap", async (t) => {
+    const game = await start(t);
+    game.server.force("mine at once");
+    await game.tapThrough("Start", "Cell7");
+    await game.step(0.5);
+    await game.tap("Tabs/Auto");
+    await game.step(0.2);
+    assert.deepEqual([await game.text("Start"), await game.visible("StopOnProfit")], ["CASH OUT  0", false]);
+    await untilStartReads(game, "START BET");
+    await assert.rejects(game.tap("Cell7"), /cover|not/i);
+    await game.tap("Tabs/Auto");
+    assert.equal(await game.text("Start"), "Start AutoBet");
+  });
+
+  test("a cash-out pressed while a pick is out goes once, and the pick's answer writes its prize on a button still shut", async (t) => {
+    const game = await start(t);
+    game.server.force("all diamonds");
+    await game.tapThrough("Start", "Cell7");
+    await game.until(() => game.tappable("Start"), { within: 2 });
+    // Both answers come late, in the order asked.
+    game.server.fault("DRAW", { delay: 1000, times: 2 });
+    await game.tap("Cell8");
+    await game.step(0.2);
+    await game.tap("Start");
+    await untilStartReads(game, "CASH OUT  0.11");
+    assert.equal(await game.tappable("Start"), false);
+    await game.until(async () => (await faces(game)).length === 25, { within: 2 });
+    assert.equal(await game.tappable("Start"), false);
+    await untilStartReads(game, "START BET");
+    assert.deepEqual(
+      game.server.requests.map(({ payload }) => payload.Event),
+      ["MN", "MN", "CASH"],
+    );
+  });
+
+  test("a stop limit leaves the settings shut through the run's last round, which reads STOP 0 after a mine", async (t) => {
+    const game = await start(t);
+    // A stake of 0.1 and a stop at a loss of 0.15: the third round is the last.
+    await game.tapThrough("Tabs/Auto", "StopOnLoss", "DropdownList/Option1", "Cell1");
+    for (let round = 0; round < 3; round++) game.server.force("mine at once");
+    await game.tap("Start");
+    await game.until(() => game.server.requests.length === 3, { within: 12 });
+    await game.until(async () => (await faces(game)).length === 25, { within: 3 });
+    await game.step(0.5);
+    assert.deepEqual(
+      [await game.text("Start"), await game.tappable("BetAmount"), await game.tappable("MinePlus")],
+      ["STOP  0", false, false],
+    );
+    await untilStartReads(game, "START AUTOBET");
+    assert.equal(await game.tappable("BetAmount"), true);
+  });
+
+  test("one effect cuts off the one before it, and the music plays on", async (t) => {
+    const game = await start(t);
+    await game.tap("Tabs/Auto");
+    await game.step(0.5);
+    await game.tap("Cell1");
+    await game.frames(2);
+    await game.tap("Tabs/Manual");
+    await game.frames(2);
+    const clips = (await game.playing()).map(({ clip }) => clip);
+    assert.deepEqual(clips.sort(), ["button", "music"]);
+  });
+
+  test("a sound switch turned out of focus lets the music be heard again too", async (t) => {
+    const game = await start(t);
+    await game.tap("Settings");
+    await game.step(0.4);
+    game.focus(false);
+    await game.step(0.2);
+    assert.equal(await music(game), false);
+    await game.tap("SettingsPopup/Sound");
+    await game.step(0.2);
+    assert.equal(await music(game), true);
+  });
+});
