@@ -2536,3 +2536,78 @@ test("details: in autoplay a win's presentation leaves the stop unusable, given 
   const game = await open(t, { balance: 1000 });
   assert.deepEqual(await autoPlayStopThroughRounds(game, ["lines", "loss"]), [[true, false, true], [true]]);
 });
+
+test("details: coins without an action step a falling meter down toward zero, and a tier that fell sends nothing on", async (t) => {
+  const game = await open(t);
+  await spin(game, "coins", (answer) => {
+    answer.payload.coinOverlays = [
+      { position: [0, 0], coin: "RedCoin", coinId: 14 },
+      { position: [1, 1], coin: "RedCoin", coinId: 14 },
+      { position: [2, 2], coin: "YellowCoin", coinId: 13 },
+    ];
+    answer.payload.meters = { blue: 3, red: 0, yellow: { Grand: 8 } };
+  });
+  const seen = [];
+  await game.until(
+    async () => {
+      const shown = [await game.text(meter("RedPig")), await game.text(tier("Grand"))].join(" ");
+      if (seen.at(-1) !== shown) seen.push(shown);
+      return game.tappable("Spin");
+    },
+    { within: 30, every: 0 },
+  );
+  // 7 to 0 over two coins: the first share is -3, not -4; Grand lands on the server's 8 only with the meters.
+  assert.deepEqual(seen, ["7 0.4", "4 0.4", "0 0.4", "0 0.32"]);
+  assert.equal(game.sounds.filter(({ clip }) => clip === "coins").length, 0);
+});
+
+test("details: in a yellow round the holes keep the client's count against the server's, and a symbol past the last hole fills nothing", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "yellow pig", (answer) => (answer.payload.freeSpinsRemaining = 2));
+  await game.untilTappable("FreeSpinsPopup/Card/Ok", { within: 30 });
+  const landed = [
+    {
+      Grand: [
+        [0, 0],
+        [0, 1],
+      ],
+    },
+    { Grand: [[1, 1]], Major: [0, 1, 2, 3, 4].map((col) => [2, col]) },
+  ];
+  const collections = [{ Grand: 3 }, { Grand: 3, Major: 4 }];
+  let spinIndex = 0;
+  roundOf(game, 2, (answer) => {
+    const coins = Object.entries(landed[spinIndex++]).flatMap(([name, cells]) =>
+      cells.map((position) => ({ position, coin: `${name}Coin`, coinId: name === "Grand" ? 16 : 17 })),
+    );
+    for (const { position, coinId } of coins) answer.matrix[position[0]][position[1]] = String(coinId);
+    Object.assign(answer.payload, {
+      coinOverlays: coins,
+      jackpotWin: [],
+      yellowFSCollections: collections[spinIndex - 1],
+    });
+  });
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  const filled = new Set();
+  await game.until(
+    async () => {
+      for (const [name, holes] of [
+        ["Grand", 5],
+        ["Major", 4],
+      ])
+        for (let hole = 0; hole < holes; hole++)
+          if ((await game.node(`PigMeters/${name}/Holes/Hole${hole}`)).sprite !== "hole") filled.add(`${name} ${hole}`);
+      return game.visible("Congratulations");
+    },
+    { within: 90, every: 0 },
+  );
+  // The server's 3 for Grand is not taken over the 2 shown: its next symbol fills the third hole, not the fourth.
+  assert.deepEqual([...filled].sort(), ["Grand 0", "Grand 1", "Grand 2", "Major 0", "Major 1", "Major 2", "Major 3"]);
+  assert.deepEqual(
+    game.log.map(({ text }) => text).filter((text) => text.startsWith("[PigMeters] Jackpot")),
+    [
+      '[PigMeters] Jackpot "Grand" shows 2 hole(s) filled but yellowFSCollections says 3. Keeping the client count; check the backend.',
+      '[PigMeters] Jackpot "Major" is already showing all 4 hole(s) filled; this coin will fly but fill nothing.',
+    ],
+  );
+});
