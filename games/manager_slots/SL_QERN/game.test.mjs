@@ -1487,12 +1487,12 @@ test("details: the music slid up from 0 while the game is out of focus stays sil
   assert.equal(await music(), 1, "the switch made away is the state that focus gives back");
 });
 
-/** Into free games picked with the second card, up to the tap that starts them. */
-async function intoFreeGames(game, outcome = "free games") {
+/** Into free games picked with a card (the second unless told), up to the tap that starts them. */
+async function intoFreeGames(game, outcome = "free games", card = "Card1") {
   await turnWheel(game, outcome);
   await untilShown(game, "SelectPanel");
   await game.step(2.7);
-  await game.tap("Card1");
+  await game.tap(card);
   await untilStart(game);
 }
 
@@ -1773,4 +1773,200 @@ test("details: the auto-play panel opens with its sound, rises from below in 0.3
   assert.equal(await game.text("AutoStop/Remaining"), "9");
   await game.tap("AutoStop");
   await game.rest();
+});
+
+/** A free game's answer with a win of `amount` on the middle line, which their running total takes too. */
+const middleLineOf = (amount) => (answer) => {
+  answer.matrix[1] = ["3", "3", "3"];
+  answer.payload.lineWins = [
+    { lineIndex: 0, positions: [0, 1, 2].map((col) => ({ position: [1, col] })), winInCash: amount },
+  ];
+  answer.payload.winAmount = amount;
+  answer.payload.freeGames.totalWinCash = Number((answer.payload.freeGames.totalWinCash + amount).toFixed(2));
+};
+
+/** Auto play of 10 whose first round picks free games with the third card; the first free game is asked for. */
+async function autoPlayIntoFreeGames(game) {
+  await game.hold("Spin", 3.1);
+  await game.step(0.5);
+  game.server.force("free games");
+  for (let round = 0; round < 30; round++) game.server.force("loss");
+  await game.tap("Auto10");
+  await untilStart(game);
+  await game.tap(START);
+  await game.step(7);
+  await untilShown(game, "SelectPanel");
+  await game.step(2.7);
+  await game.tap("Card2");
+  await game.until(() => spins(game) === 3, { within: 20, every: 0 });
+}
+
+test("details: a free game's win counts on from their running total, the big amount is its own, and no line takes turns", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await intoFreeGames(game);
+  for (let round = 0; round < 12; round++) game.server.force("loss");
+  const highlights = played(game, "paylineHighlight");
+  await game.tap(START);
+  await game.until(() => spins(game) === 2, { within: 10, every: 0 });
+  await game.untilVisible("BigAmount", { within: 10, every: 0 });
+  await game.step(2);
+  const first = Number(await game.text("Won/Win"));
+  game.server.fault("SPIN", { times: 1, edit: middleLineOf(1.5) });
+  await game.until(() => spins(game) === 3, { within: 10, every: 0 });
+  await game.untilVisible("BigAmount", { within: 10, every: 0 });
+  const seen = new Set();
+  for (let step = 0; step < 40; step++) {
+    seen.add(await game.text("Won/Win"));
+    await game.step(0.05);
+  }
+  assert.equal(await game.text("BigAmount/Amount"), "1.50");
+  assert.ok(seen.size > 10 && [...seen].every((text) => Number(text) >= first), [...seen].join(" "));
+  assert.equal(await game.text("Won/Win"), (first + 1.5).toFixed(2));
+  await untilShown(game, "TotalWinPopup");
+  await game.rest({ within: 60 });
+  assert.equal(played(game, "paylineHighlight"), highlights);
+});
+
+test("details: the free games' total reads in two decimals without grouping on the pick's panel, and its end zeroes the win as the balance counts", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await intoFreeGames(game, "free games", "Card2");
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: ({ payload }) => Object.assign(payload.freeGames, { spinsRemaining: 0, totalWinCash: 1234.5 }),
+  });
+  const before = Number(await game.balanceText());
+  await game.tap(START);
+  await untilShown(game, "TotalWinPopup");
+  await game.step(0.5);
+  assert.equal(await game.text("TotalWinPopup/Amount"), "1234.50");
+  assert.equal((await game.node("TotalWinPopup/Panel")).sprite, "total-panel/2");
+  await game.tap("Take");
+  await game.frames(1);
+  assert.deepEqual(await winReadout(game), [false, "0.00", true]);
+  const counted = [];
+  for (let step = 0; step < 14; step++) {
+    counted.push(Number(await game.balanceText()));
+    await game.step(0.1);
+  }
+  assert.ok(
+    counted.every((value, index) => value > before && value < before + 1234.5 && value >= (counted[index - 1] ?? 0)),
+    counted.join(" "),
+  );
+});
+
+test("details: a balance pushed below the stake between free games opens the low-balance popup, and they play on unstaked", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await intoFreeGames(game);
+  for (let round = 0; round < 12; round++) game.server.force("loss");
+  await game.tap(START);
+  await game.until(() => spins(game) === 3, { within: 20 });
+  game.server.syncBalance(0.5);
+  await game.step(0.2);
+  assert.equal(await game.visible("LowBalancePopup"), true);
+  const pushedAt = spins(game);
+  await game.step(8);
+  assert.ok(spins(game) > pushedAt);
+  assert.equal(await game.balanceText(), "0.50");
+});
+
+test("details: auto play plays free games through, their total closing by itself, and counts them in the one round", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await autoPlayIntoFreeGames(game);
+  await untilShown(game, "TotalWinPopup");
+  await game.untilHidden("TotalWinPopup", { within: 10 });
+  // The trigger, then its five free games; the next is the run's second round.
+  await game.until(() => spins(game) === 7, { within: 15 });
+  assert.equal(await game.text("AutoStop/Remaining"), "9");
+  await game.tap("AutoStop");
+  await game.rest();
+});
+
+test("details: auto play stopped in free games lets them end, and then spins no more", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await autoPlayIntoFreeGames(game);
+  await game.tap("AutoStop");
+  await untilShown(game, "TotalWinPopup");
+  await game.rest({ within: 60 });
+  assert.equal(spins(game), 6);
+  assert.equal(await game.tappable("Spin"), true);
+});
+
+test("details: a stop pressed in a free game of auto play lands the reels and leaves auto play on", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await autoPlayIntoFreeGames(game);
+  await game.untilTappable("Stop", { within: 2, every: 0 });
+  await game.tap("Stop");
+  await untilShown(game, "TotalWinPopup");
+  await game.untilHidden("TotalWinPopup", { within: 10 });
+  await game.until(() => spins(game) === 7, { within: 15 });
+  await game.tap("AutoStop");
+  await game.rest();
+});
+
+test("details: a pick within free games leaves the win readout on their running total", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await intoFreeGames(game, "second pick");
+  for (let round = 0; round < 30; round++) game.server.force("loss");
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: ({ matrix, payload }) => {
+      // The second card's scatter, so that the total of 3 shows before the wheel.
+      matrix[0][0] = "13";
+      payload.freeGames.totalWinCash = 3;
+    },
+  });
+  await game.tap(START);
+  await untilStart(game);
+  await game.tap(START);
+  await game.step(7);
+  await untilShown(game, "SelectPanel");
+  const atPick = await winReadout(game);
+  await game.step(2.7);
+  await game.tap("Card2");
+  await untilStart(game);
+  assert.deepEqual(
+    [atPick, await winReadout(game)],
+    [
+      [true, "3.00", false],
+      [true, "3.00", false],
+    ],
+  );
+});
+
+test("details: the last free game's win is shown whole for 3 s before their total", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await intoFreeGames(game);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: (answer) => {
+      middleLineOf(1.5)(answer);
+      answer.payload.freeGames.spinsRemaining = 0;
+    },
+  });
+  await game.tap(START);
+  await game.untilVisible("BigAmount", { within: 20, every: 0 });
+  near(await game.timeUntil(() => game.visible("TotalWinPopup"), { within: 10, every: 0 }), 3, 0.1);
+});
+
+test("details: the idle strips show symbols 0 to 10 alone, and a result's pictures take the scale of their id", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await game.rest();
+  const ids = [];
+  for (const reel of (await game.tree("Reels"))[0].children)
+    for (const { sprite } of reel.children) if (sprite) ids.push(Number(sprite.split("/")[1]));
+  assert.ok(ids.length > 30 && ids.every((id) => id >= 0 && id <= 10), ids.join(" "));
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: ({ matrix }) => {
+      matrix[0] = ["11", "0", "12"];
+      matrix[1][0] = "14";
+    },
+  });
+  await game.tap("Spin");
+  await game.rest();
+  const scale = async (reel, row) => (await game.node(`Reel${reel}/Symbol${row}`)).scale.x;
+  assert.deepEqual([await scale(0, 0), await scale(1, 0), await scale(2, 0), await scale(0, 1)], [1.9, 1.4, 1.6, 1.48]);
 });
