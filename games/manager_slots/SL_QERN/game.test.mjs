@@ -1970,3 +1970,43 @@ test("details: the idle strips show symbols 0 to 10 alone, and a result's pictur
   const scale = async (reel, row) => (await game.node(`Reel${reel}/Symbol${row}`)).scale.x;
   assert.deepEqual([await scale(0, 0), await scale(1, 0), await scale(2, 0), await scale(0, 1)], [1.9, 1.4, 1.6, 1.48]);
 });
+
+test("details: a pushed balance that does not read changes nothing", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await game.rest();
+  const seen = [];
+  for (const text of ["not json", "null", "[]", '"5"']) {
+    game.server.push("balance:sync", text);
+    await game.step(0.2);
+    seen.push(await game.balanceText());
+  }
+  game.server.push("balance:sync", JSON.stringify({ balance: 55.5 }));
+  await game.step(0.2);
+  seen.push(await game.balanceText());
+  assert.deepEqual(seen, ["100.00", "100.00", "100.00", "100.00", "55.50"]);
+  assert.equal(await game.visible("LowBalancePopup"), false);
+});
+
+test("details: a device code counts as mobile by its keywords, in any letter case, desktop never", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await game.rest();
+  const seen = [];
+  for (const [name, code] of [
+    ["DeviceCheck", "desktop-MB"],
+    ["DeviceCheck", "xip9"],
+    ["DiviceCheck", "mb-2"],
+    ["DeviceCheck", "tablet"],
+    ["DeviceCheck", "SomeMobile"],
+    ["DiviceCheck", "DESKTOP mobile"],
+  ]) {
+    const from = game.log.length;
+    await game.member("OrientationChange", name, code);
+    await game.step(0.1);
+    const line = game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .find((text) => text.includes("isMobile"));
+    seen.push(line?.split("isMobile: ")[1]);
+  }
+  assert.deepEqual(seen, ["false", "true", "true", "false", "true", "false"]);
+});
