@@ -2010,3 +2010,29 @@ test("details: a device code counts as mobile by its keywords, in any letter cas
   }
   assert.deepEqual(seen, ["false", "true", "true", "false", "true", "false"]);
 });
+
+test("details: in auto play the disabled spin button stands through a win's highlight, and the stop between rounds", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await game.hold("Spin", 3.1);
+  await game.step(0.5);
+  for (let round = 0; round < 12; round++) game.server.force("one line");
+  await game.tap("Auto10");
+  await game.until(() => spins(game) === 2, { within: 20, every: 0 });
+  const shown = [];
+  let tappableBetween = false;
+  while (spins(game) === 2) {
+    const button = (await game.visible("Stop")) ? "Stop" : "Spin";
+    if (shown.at(-1)?.button !== button) shown.push({ button, time: game.time });
+    if (button === "Stop" && shown.length === 3) tappableBetween ||= await game.tappable("Stop");
+    await game.frames(1);
+  }
+  assert.deepEqual(
+    shown.map(({ button }) => button),
+    ["Stop", "Spin", "Stop"],
+  );
+  near(shown[2].time - shown[1].time, 3, 0.1);
+  assert.ok(tappableBetween);
+  await game.tap("Stop");
+  await game.rest();
+  assert.equal(spins(game), 3);
+});
