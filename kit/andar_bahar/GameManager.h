@@ -56,7 +56,8 @@ private:
     Routine ManageFlushAnimation(int firstThreeResult);
     Routine GameLoop(Root roundEnd);
     Routine ManagePayout(Root cashout);
-    void ShowOwnPayout(const Payout& payout, double stake);
+    void ShowOwnBalance(const Payout& payout);
+    void ShowOwnWin(double net);
     void SetNewRoundTimer(int secondsLeft);
 
     std::string currentRoom;

@@ -7,6 +7,8 @@
 #include "kit/andar_bahar/GameManager.h"
 #include "kit/andar_bahar/Statistics.h"
 
+#include <ranges>
+
 namespace Kit::AndarBahar {
 
 void GameManager::HearRound() {
@@ -169,8 +171,12 @@ Routine GameManager::ManagePayout(Root cashout) {
     players->SetOtherplayerData(cashout.leaderboards);
     co_await Wait(1.3);
 
-    const auto own = std::ranges::find(payouts, socketManager->playerdata.username, &Payout::username);
-    if (own != payouts.end()) ShowOwnPayout(*own, stake);
+    // The player's first row gives the balance; the win is that of the last row of the player's that is paid.
+    const std::string& username = socketManager->playerdata.username;
+    const auto own = std::ranges::find(payouts, username, &Payout::username);
+    if (own != payouts.end()) ShowOwnBalance(*own);
+    const auto won = std::ranges::find(paid | std::views::reverse, username, &Payout::username);
+    if (won != paid.rend()) ShowOwnWin(won->win - stake);
     co_await Wait(0.7);
 
     chips->ResetAllChips();
@@ -181,17 +187,19 @@ Routine GameManager::ManagePayout(Root cashout) {
     ReleaseBalance();
 }
 
-void GameManager::ShowOwnPayout(const Payout& payout, double stake) {
+void GameManager::ShowOwnBalance(const Payout& payout) {
     Player& playerdata = socketManager->playerdata;
     playerdata.balance = payout.balance.value_or(playerdata.balance);
     heldBalance.Drop();
     SetPlayerData();
     // The own row writes a payout's balance in the amount format ("12.5k"); a bet or a sync writes it in full.
     players->UpdatePlayerbalance(FormatAmount(playerdata.balance));
+}
 
+void GameManager::ShowOwnWin(double net) {
     // Rounded down to whole units, in single precision: a loss of 40.5 reads -41, a win of 150.7 +150, and one of
     // less than a unit none.
-    const double currentWin = payoutHabits.Pays(payout.win) ? std::floor(float(payout.win - stake)) : 0;
+    const double currentWin = std::floor(float(net));
     if (currentWin == 0) return;
     players->playtheCoin((currentWin > 0 ? "+" : "") + FormatNumber(currentWin));
     chips->ResetAllChips();

@@ -1646,4 +1646,45 @@ export function tableScenarios(code, interfaceClass) {
       assert.deepEqual([yellow, await colors()], [["#ffeb04ff", "#ffeb04ff"], before]);
     });
   });
+
+  describe("the payout's rows", () => {
+    const seat = async (t) => {
+      const table = await atLevelPage(t, code, { before: (server) => (server.balance = 1000) });
+      await join(table.game);
+      return table;
+    };
+    /** The betting closes, `dealt` cards are dealt with the last of the middle card's rank on `side`, and it wins. */
+    const toCashout = async ({ game, room, server }, side, dealt) => {
+      room.stepUntil(() => !room.isOpen);
+      room.pause();
+      const { middleCard } = room.state;
+      const other = middleCard.rank === "2" ? "3" : "2";
+      for (let index = 1; index <= dealt; index++) {
+        const [by, rank] = index === dealt ? [side, middleCard.rank] : [side === "andar" ? "bahar" : "andar", other];
+        server.push("game:card_dealt", { cardsDealt: index, side: by, card: card(rank, "CLUBS"), middleCard });
+      }
+      await game.step(1);
+      server.push("game:round_end", { matchSide: side, middleCard });
+      await game.step(1.5);
+    };
+    const centre = ({ box }) => [box.x + box.width / 2, box.y + box.height / 2];
+
+    test("the player's second row, the one that is paid, gives the win, while the first gives the balance", async (t) => {
+      const table = await seat(t);
+      const { game, server } = table;
+      await game.tap("Board/andar");
+      await game.step(0.4);
+      await toCashout(table, "andar", 3);
+      server.push("game:cashout", {
+        payouts: [
+          { username: "demo", win: 0, balance: 990 },
+          { username: "demo", win: 30, balance: 1020 },
+        ],
+      });
+      await game.step(3.2);
+      assert.equal(await game.text("andar/MyBet"), "30");
+      await game.step(2.75);
+      assert.deepEqual([await game.text("WinFloat/Amount"), await game.text("MainPlayer/Balance")], ["+20", "990"]);
+    });
+  });
 }
