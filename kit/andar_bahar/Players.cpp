@@ -102,9 +102,10 @@ void Players::Fill(const Rows& rows, const std::vector<Live::LeaderboardEntry>& 
 
 const Node& Players::PlaceOf(std::string_view username) const {
     if (IsOwn(username)) return OwnPlace();
+    // A row keeps its player when a shorter update hides it, and its place stays that player's.
     for (const Rows* rows : {&RichestPlayers, &WinnerPlayers})
         for (const Ref<PlayerData>& row : *rows)
-            if (row->GetNode().IsActiveSelf() && row->PlayerId == username) return row->GetNode();
+            if (!row->PlayerId.empty() && row->PlayerId == username) return row->GetNode();
     return TotalPlayer_text->GetNode();
 }
 

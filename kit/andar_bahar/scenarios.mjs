@@ -1669,6 +1669,22 @@ export function tableScenarios(code, interfaceClass) {
     };
     const centre = ({ box }) => [box.x + box.width / 2, box.y + box.height / 2];
 
+    test("a payout to a player whose board row has since been hidden flies to that row's place", async (t) => {
+      const table = await seat(t);
+      const { game, server } = table;
+      const update = (leaderboards) => server.push("game:leaderboard_update", { leaderboards });
+      update({ richest: [{ username: "Rosalind", balance: 9000 }], winners: [{ username: "Quentin", totalWins: 7 }] });
+      update({ richest: [], winners: [] });
+      await game.frames(2);
+      server.push("game:bet_placed", { betId: "R1", username: "Rosalind", betOption: "andar", amount: 10 });
+      await game.step(1.2);
+      await toCashout(table, "andar", 3);
+      server.push("game:cashout", { payouts: [{ username: "Rosalind", win: 50, balance: 100 }] });
+      await game.step(3 + 1.5 + 1.15);
+      const row = centre(await game.node("Richest/Row"));
+      const [x, y] = centre(await game.node("PlayerChips/Chip"));
+      assert.ok(Math.hypot(x - row[0], y - row[1]) < 60, `${[x, y]} far from ${row}`);
+    });
     test("the player's second row, the one that is paid, gives the win, while the first gives the balance", async (t) => {
       const table = await seat(t);
       const { game, server } = table;
