@@ -1669,6 +1669,82 @@ export function tableScenarios(code, interfaceClass) {
     };
     const centre = ({ box }) => [box.x + box.width / 2, box.y + box.height / 2];
 
+    test("the winnings' turn runs on from one paid player to the next, and a player off the boards is paid at the count", async (t) => {
+      const table = await seat(t);
+      const { game, server } = table;
+      server.push("game:bet_placed", { betId: "N1", username: "first_guest", betOption: "andar", amount: 10 });
+      server.push("game:bet_placed", { betId: "N2", username: "second_guest", betOption: "s_1_5", amount: 10 });
+      await game.step(1.2);
+      await toCashout(table, "andar", 3);
+      server.push("game:cashout", {
+        payouts: [
+          { username: "first_guest", win: 10, balance: 100 },
+          { username: "second_guest", win: 50, balance: 100 },
+        ],
+      });
+      await game.step(3.2);
+      assert.deepEqual([await game.text("andar/TotalBet"), await game.text("s_1_5/TotalBet")], ["10", "50"]);
+      await game.step(1.5 + 1.15);
+      // A cashout without a row of the player's leaves its balance, and shows no win.
+      assert.deepEqual([await game.text("MainPlayer/Balance"), await game.visible("WinFloat")], ["1000", false]);
+      const count = centre(await game.node("PlayerCount"));
+      const chips = await game.nodes("PlayerChips/Chip");
+      assert.equal(chips.length, 2);
+      for (const chip of chips) {
+        const [x, y] = centre(chip);
+        assert.ok(Math.hypot(x - count[0], y - count[1]) < 60, `${[x, y]} far from ${count}`);
+      }
+    });
+
+    test("winnings go only to the winning tiles that carry chips", async (t) => {
+      const table = await seat(t);
+      const { game, server } = table;
+      server.push("game:bet_placed", { betId: "N1", username: "guest", betOption: "s_1_5", amount: 10 });
+      await game.step(1.2);
+      await toCashout(table, "andar", 3);
+      server.push("game:cashout", { payouts: [{ username: "guest", win: 20, balance: 100 }] });
+      await game.step(3.2);
+      assert.deepEqual([await game.visible("andar/TotalBet"), await game.text("s_1_5/TotalBet")], [false, "20"]);
+    });
+
+    test("a bahar win on the first card pays onto bahar before first-card bahar", async (t) => {
+      const table = await seat(t);
+      const { game, server } = table;
+      await game.tap("Board/bahar");
+      await game.step(0.4);
+      await game.tap("Board/first_1_bahar");
+      await game.step(0.4);
+      await toCashout(table, "bahar", 1);
+      server.push("game:cashout", { payouts: [{ username: "demo", win: 50, balance: 1030 }] });
+      await game.step(3.2);
+      const stakes = async (tile) => [await game.text(`${tile}/MyBet`), await game.text(`${tile}/TotalBet`)];
+      assert.deepEqual(
+        [await stakes("bahar"), await stakes("first_1_bahar")],
+        [
+          ["50", "50"],
+          ["10", "10"],
+        ],
+      );
+    });
+
+    test("the player's first row gives the balance, the home page's in two decimals, and a row that wins nothing shows no win", async (t) => {
+      const table = await seat(t);
+      const { game, server } = table;
+      await game.tap("Board/bahar");
+      await game.step(0.4);
+      await toCashout(table, "andar", 3);
+      server.push("game:cashout", {
+        payouts: [
+          { username: "demo", win: 0, balance: 990.5 },
+          { username: "demo", win: 0, balance: 5 },
+        ],
+      });
+      await game.step(6);
+      assert.equal(await game.visible("WinFloat"), false);
+      assert.equal(await game.text("MainPlayer/Balance"), "990.50");
+      assert.equal((await game.node("HomePage/Balance")).text, "990.50");
+    });
+
     test("a payout to a player whose board row has since been hidden flies to that row's place", async (t) => {
       const table = await seat(t);
       const { game, server } = table;
@@ -1685,6 +1761,7 @@ export function tableScenarios(code, interfaceClass) {
       const [x, y] = centre(await game.node("PlayerChips/Chip"));
       assert.ok(Math.hypot(x - row[0], y - row[1]) < 60, `${[x, y]} far from ${row}`);
     });
+
     test("the player's second row, the one that is paid, gives the win, while the first gives the balance", async (t) => {
       const table = await seat(t);
       const { game, server } = table;
@@ -1701,6 +1778,22 @@ export function tableScenarios(code, interfaceClass) {
       assert.equal(await game.text("andar/MyBet"), "30");
       await game.step(2.75);
       assert.deepEqual([await game.text("WinFloat/Amount"), await game.text("MainPlayer/Balance")], ["+20", "990"]);
+    });
+
+    test("a payout goes on to its end through the next round's start", async (t) => {
+      const table = await seat(t);
+      const { game, server, room } = table;
+      await game.tap("Board/andar");
+      await game.step(0.4);
+      await toCashout(table, "andar", 3);
+      server.push("game:cashout", { payouts: [{ username: "demo", win: 30, balance: 1020 }] });
+      await game.step(2);
+      server.push("game:round_start", { middleCard: room.state.middleCard, playerCount: 5 });
+      await game.step(1.2);
+      // The stake and the three chips of the winnings.
+      assert.equal((await game.nodes("PlayerChips/Chip")).length, 4);
+      await game.step(2.75);
+      assert.equal(await game.text("WinFloat/Amount"), "+20");
     });
   });
 }
