@@ -948,6 +948,25 @@ test("details: a big win's amount pops in 0.23 s into its appearance over 0.6 s,
   assert.equal(await scale(), 0);
 });
 
+test("details: a big win's rig loops from the end of its 1 s appearance, three times 0.8 s, and goes out at 3.4 s", async (t) => {
+  const game = await open(t);
+  await land(game, "10x");
+  await game.untilVisible("BigWin", { every: 0 });
+  const opened = game.time;
+  const changes = [];
+  while (game.time - opened < 4) {
+    const { animation } = await game.node("BigWin/Skeletal");
+    if (changes.at(-1)?.[1] !== animation) changes.push([game.time - opened, animation]);
+    await game.step(1 / 60);
+  }
+  assert.deepEqual(
+    changes.map(([, animation]) => animation),
+    ["appear", "loop", "out"],
+  );
+  near(changes[1][0], 1, 0.02);
+  near(changes[2][0], 3.4, 0.02);
+});
+
 test("the host's focus message mutes the lobby's music too, and leaving the muted game gives the lobby back its sound", async (t) => {
   const game = await launch(t, "SL_KOMZ", { road: "lobby" });
   const lobbyMusic = async () => (await game.playing()).find(({ path }) => path.startsWith("AudioManager/"))?.volume;
