@@ -2803,3 +2803,33 @@ test("a symbol's win frames step on timed calls: the first frame stands for two 
   const step = runs.slice(1, 9).reduce((sum, { frames }) => sum + frames, 0) / 8;
   near(runs[0].frames, 2 * step, 1);
 });
+
+test("details: a line's symbols in turn keep their last frame or pose after their pass, until the next line comes", async (t) => {
+  const game = await open(t);
+  const { payload } = await spin(game, "lines");
+  const cellsOf = (line) =>
+    line.matchedPositions.map((place) => {
+      const [row, column] = place.split(",").map(Number);
+      return row * 5 + column;
+    });
+  const first = cellsOf(payload.lineWins[0]);
+  const shown = async () => {
+    const frames = (await game.nodes("WinAnimation")).filter(({ visible, frame }) => visible && frame >= 0);
+    const rigs = (await game.nodes("WinRig")).filter(({ visible }) => visible);
+    return [...frames, ...rigs].map((node) => ({
+      cell: Number(/Cell(\d+)\//.exec(node.path)?.[1]),
+      frame: node.frame,
+    }));
+  };
+  await game.until(async () => (await shown()).length > 0, { within: 15, every: 0 });
+  // Past the one pass of every cell, and before the line's delay of 1 s has run out.
+  await game.step(1.5);
+  const held = await shown();
+  assert.deepEqual(
+    held.map(({ cell }) => cell).sort((a, b) => a - b),
+    [...first].sort((a, b) => a - b),
+    `the first line's cells ${first}`,
+  );
+  for (const { frame } of held) if (frame !== undefined) assert.equal(frame, 23, "the last of the 24 frames");
+  assert.equal((await game.node("PayLine")).visible, true);
+});
