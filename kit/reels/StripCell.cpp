@@ -212,12 +212,12 @@ void StripCell::StartStagedAnimation() {
             playback->onComplete.Add(this, [this, loop = stagedSkeletalLoop] {
                 if (stagedOnFinished) stagedOnFinished();
                 // A single pass gives the symbol back; a loop plays until it is stopped.
-                if (!loop) StopWinAnimation(0);
+                if (!loop && !holdsPassEnd) StopWinAnimation(0);
             });
         return;
     }
     if (!std::exchange(frameAnimationStaged, false)) return;
-    if (!animation->doLoopAnimation) loopTarget = 1;
+    if (!animation->doLoopAnimation && !holdsPassEnd) loopTarget = 1;
     animation->StartAnimation();
 }
 

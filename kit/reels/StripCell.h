@@ -66,8 +66,12 @@ public:
     bool StageFrameAnimation(const std::string& sequence, float animationSpeed, std::function<void()> onFinished,
                              bool loop = false);
     void StartStagedAnimation();
-    /// Back to the symbol, fading it in over so long. A pass that ends without a loop does this by itself.
+    /// Back to the symbol, fading it in over so long. A pass that ends without a loop does this by itself, unless
+    /// `holdsPassEnd`.
     void StopWinAnimation(float fadeDuration = 0.2f);
+    /// A staged pass that ends without a loop keeps its last frame, or the rig its last pose, until the cell is stopped
+    /// or lowered.
+    bool holdsPassEnd = false;
     bool IsSkeletalMode() const { return skeletalMode; }
     /// Fades the symbol, or the rig that stands in its place.
     void SetSymbolAlpha(float alpha, float duration = 0);

@@ -72,6 +72,21 @@ TEST_F(StripCellTest, AStagedRigStandsStillInThePicturesPlaceUntilStartedAndGive
     EXPECT_EQ(symbol->GetColor().a, 1);
 }
 
+TEST_F(StripCellTest, ACellThatHoldsAPassEndKeepsTheRigInItsLastPoseUntilLowered) {
+    StripCell& cell = Build();
+    cell.holdsPassEnd = true;
+    ASSERT_TRUE(cell.StageSkeletalAnimation(3, rig, "Jump", "", onFinished));
+    cell.StartStagedAnimation();
+    Seconds(1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(cell.IsSkeletalMode());
+    EXPECT_TRUE(RigShows());
+    EXPECT_EQ(symbol->GetColor().a, 0);
+    cell.Lower();
+    EXPECT_FALSE(RigShows());
+    EXPECT_EQ(symbol->GetColor().a, 1);
+}
+
 TEST_F(StripCellTest, ALoopingRigReportsEveryPassUntilItIsStoppedAndThePictureFadesBackIn) {
     StripCell& cell = Build();
     ASSERT_TRUE(cell.StageSkeletalAnimation(3, rig, "Jump", "", onFinished, true));

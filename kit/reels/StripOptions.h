@@ -57,6 +57,9 @@ struct StripWinOptions {
     /// A cell animation that never reports its end cannot hold the presentation: it is cut off after a loop of the
     /// frames (0.5 s without frames) times the loops, plus 1 s, and at least 1.5 s.
     bool limitsWinAnimation = false;
+    /// A cell's staged pass that ends without a loop keeps its last frame or pose until the cell is lowered, instead
+    /// of giving the symbol back by itself.
+    bool holdsPassEnd = false;
 };
 
 /// The look and motion of `StripReels`. Distances of motion are in the units in which a row is `symbolHeight` high,

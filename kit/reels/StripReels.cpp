@@ -51,7 +51,9 @@ void StripReels::BuildCells() {
         };
         const StripCell::Layers layers{spotIn(boxLayer), spotIn(frameLayer), spotIn(amountLayer)};
         Image& symbol = strips[column]->ImageAt(row);
-        cells.emplace_back(layers.box.Add<StripCell>(layers, symbol));
+        StripCell& cell = layers.box.Add<StripCell>(layers, symbol);
+        cell.holdsPassEnd = options.wins.holdsPassEnd;
+        cells.emplace_back(cell);
         Node& target = symbol.GetNode();
         target.Add<PointerEvents>().onClick.Add(this, [this, column, row, cell = Ref(target)] {
             onSymbolTapped.Raise({column, row, currentDisplayMatrix.at(column).at(row), cell});

@@ -154,6 +154,8 @@ void BuildScene(Node& root) {
     StripOptions look = Presenter::StandardReelLook();
     // The grid darkens under the winning cells.
     look.wins.bystanders = Rgb(0x8c8c8c);
+    // A symbol's single pass keeps its last frame or pose until its cell is lowered.
+    look.wins.holdsPassEnd = true;
     SlotView& reels = Presenter::BuildReels<SlotView>(stage, look);
     // The lines come in turn at once, each with its pay line, and nothing marks the cells but their boxes; a line
     // off the third reel shows its amount on its own last cell.

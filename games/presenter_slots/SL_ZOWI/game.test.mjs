@@ -2002,17 +2002,19 @@ test("details: two quick presses of the free spins' start are heard once; the pa
   near(game.time - lifting, 0.5, 0.05);
 });
 
-test("details: a free spins' total of 50 counts in whole numbers and one of 0 in thousandths; the balance is written as the total goes, before the taxi, and the bet stays locked under it", async (t) => {
-  for (const [total, first, whole] of [
-    [50, "0", "50"],
-    [0, "0.000", "0.000"],
+test("details: a free spins' total of 50 counts in whole numbers, one of 3 in tenths and one of 0 in thousandths; the balance is written as the total goes, before the taxi, and the bet stays locked under it", async (t) => {
+  for (const [total, first, halfway, whole] of [
+    [50, "0", "25", "50"],
+    [0, "0.000", "0.000", "0.000"],
+    // Under 30 in tenths: one decimal more.
+    [3, "0.0", "1.5", "3.0"],
   ]) {
     const game = await open(t);
     await playFreeSpinsTo(game, total);
     const amount = () => game.text("Congratulations/Card/Amount");
     assert.equal(await amount(), first, `${total} at first: ${await amount()}`);
     await game.step(1.5);
-    if (total) assert.equal(await amount(), "25", "halfway through its 3 s");
+    assert.equal(await amount(), halfway, "halfway through its 3 s");
     await game.step(2);
     assert.equal(await amount(), whole);
     assert.deepEqual([await game.tappable("BetPlus"), await game.tappable("BetMinus")], [false, false]);
@@ -2802,4 +2804,117 @@ test("a symbol's win frames step on timed calls: the first frame stands for two 
   // At 60 frames a second the later frames stand for two or three each.
   const step = runs.slice(1, 9).reduce((sum, { frames }) => sum + frames, 0) / 8;
   near(runs[0].frames, 2 * step, 1);
+});
+
+test("details: a line's symbols in turn keep their last frame or pose after their pass, until the next line comes", async (t) => {
+  const game = await open(t);
+  const { payload } = await spin(game, "lines");
+  const cellsOf = (line) =>
+    line.matchedPositions.map((place) => {
+      const [row, column] = place.split(",").map(Number);
+      return row * 5 + column;
+    });
+  const first = cellsOf(payload.lineWins[0]);
+  const shown = async () => {
+    const frames = (await game.nodes("WinAnimation")).filter(({ visible, frame }) => visible && frame >= 0);
+    const rigs = (await game.nodes("WinRig")).filter(({ visible }) => visible);
+    return [...frames, ...rigs].map((node) => ({
+      cell: Number(/Cell(\d+)\//.exec(node.path)?.[1]),
+      frame: node.frame,
+    }));
+  };
+  await game.until(async () => (await shown()).length > 0, { within: 15, every: 0 });
+  // Past the one pass of every cell, and before the line's delay of 1 s has run out.
+  await game.step(1.5);
+  const held = await shown();
+  assert.deepEqual(
+    held.map(({ cell }) => cell).sort((a, b) => a - b),
+    [...first].sort((a, b) => a - b),
+    `the first line's cells ${first}`,
+  );
+  for (const { frame } of held) if (frame !== undefined) assert.equal(frame, 23, "the last of the 24 frames");
+  assert.equal((await game.node("PayLine")).visible, true);
+});
+
+test("details: a paw stuck over its cell takes no part in a free spin's win, the line's other cells playing", async (t) => {
+  const game = await open(t);
+  await spin(game, "free spins");
+  for (let round = 0; round < 7; round++) game.server.force("loss");
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.matrix[0][0] = "0"), times: 1 });
+  await game.tap("FreeSpinsPopup/Card/Start");
+  await game.untilVisible("StickyWild0", { within: 20 });
+  // The next free spin wins on the first reel, through the paw's cell.
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      payload.lineWins = [
+        { lineIndex: 1, symbolId: 3, matchCount: 3, winInCash: 2, matchedPositions: ["0,0", "1,0", "2,0"] },
+      ];
+      payload.winAmount = 2;
+    },
+    times: 1,
+  });
+  await game.until(() => spins(game).length === 3, { within: 20 });
+  const played = new Set();
+  await game.until(
+    async () => {
+      for (const { path, frame, visible } of [...(await game.nodes("WinAnimation")), ...(await game.nodes("WinRig"))])
+        if (visible && frame !== -1) played.add(Number(/Cell(\d+)\//.exec(path)?.[1]));
+      return spins(game).length === 4;
+    },
+    { within: 30, every: 0 },
+  );
+  assert.deepEqual(
+    [...played].sort((a, b) => a - b),
+    [5, 10],
+  );
+});
+
+test("details: a spin whose balance comes only in a sync carrying its win is paid once; a sync that is none of the spin's is the base", async (t) => {
+  // From 100 at a stake of 1, a spin that wins 5.
+  for (const [synced, shown] of [
+    [104, 104],
+    [154, 158],
+  ]) {
+    const game = await open(t);
+    game.server.fault("SPIN", {
+      delay: 1000,
+      times: 1,
+      edit: (answer) => {
+        delete answer.player;
+        Object.assign(answer.payload, { winAmount: 5, lineWins: [] });
+      },
+    });
+    await game.tap("Spin");
+    await game.until(() => spins(game).length === 1);
+    await game.step(0.2);
+    game.server.push("balance:sync", { balance: synced });
+    await game.rest();
+    assert.equal(await game.shownBalance(), shown, `after a sync of ${synced}`);
+  }
+});
+
+test("details: 1250 free spins won are written without grouping on their card and their counter", async (t) => {
+  const game = await open(t);
+  await spin(game, "free spins", ({ payload }) => {
+    payload.scatter.spinsAwarded = 1250;
+    payload.freeSpinsRemaining = 1250;
+  });
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  assert.equal(await game.text("FreeSpinsPopup/Card/Count"), "1250");
+  await game.tap("FreeSpinsPopup/Card/Start");
+  await game.until(() => spins(game).length === 2, { within: 20 });
+  await game.step(0.5);
+  assert.equal(await game.text("FreeSpinsCounter"), "FREE SPINS 1249 / 1250");
+});
+
+test("details: autoplay that the balance no longer covers stops on the insufficient balance's popup, with no request", async (t) => {
+  const game = await open(t, 1.5);
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await startAutoPlay(game, 10);
+  await game.untilTappable("ErrorPopup/Ok", { within: 30 });
+  assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
+  await game.step(5);
+  assert.equal(spins(game).length, 1);
+  assert.equal(await game.visible("AutoStop"), false);
 });
