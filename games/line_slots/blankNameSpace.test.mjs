@@ -3,6 +3,9 @@
 import { assert, launch, test } from "../../tests/support/game.mjs";
 
 for (const code of [
+  "SL_MUFR",
+  "SL_JOXU",
+  "SL_BUXA",
   "SL_NUXO",
   "SL_QOZU",
   "SL_WUPE",
