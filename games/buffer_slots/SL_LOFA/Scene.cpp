@@ -39,6 +39,8 @@ Slot::ClientOptions Options() {
     // The first piece, with none before it, starts at its level at once.
     options.audio.musicStartsAtOnce = true;
     // The background is known only from a host message that never comes.
+    // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+    options.session.trimsNameSpace = false;
     options.session.background.source = FocusSource::HostMessage;
     // The time away is counted on the game's clock, which stands still while the machine sleeps.
     options.session.background.clock = TimeBase::Game;

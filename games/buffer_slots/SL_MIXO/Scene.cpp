@@ -53,6 +53,8 @@ Slot::ClientOptions Options() {
     // The window's focus and pause reach the interface manager too, which logs them and silences or sounds the game as
     // it tells the session.
     options.session.background.source = FocusSource::ApplicationViaGame;
+    // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+    options.session.trimsNameSpace = false;
     // So the sound follows the focus and the pause together: a window given focus while still minimized, or restored
     // while focus is elsewhere, stays silent until the game is in front again.
     options.audio.eachReportSetsMute = false;

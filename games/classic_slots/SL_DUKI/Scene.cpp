@@ -13,6 +13,8 @@ SessionOptions Link() {
     SessionOptions link = Classic::PlainSession();
     // The same hand-off again keeps the link.
     link.repeatedHandOff = RepeatedHandOff::SameLink;
+    // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+    link.trimsNameSpace = false;
     // The pings begin with the init, and the popup counts from the first that goes unanswered.
     link.heartbeat.startsWithInit = true;
     link.heartbeat.warnAtMiss = 1;

@@ -12,6 +12,8 @@ SessionOptions Link() {
     SessionOptions link = Classic::PlainSession();
     // The popup counts from the second unanswered ping.
     link.heartbeat.warnAtMiss = 2;
+    // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+    link.trimsNameSpace = false;
     link.background = {.source = FocusSource::Application, .clock = TimeBase::Real};
     link.log.backgroundTimeout = "[SOCKET] Background timeout - closing connection";
     return link;

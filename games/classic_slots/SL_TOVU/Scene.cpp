@@ -81,7 +81,9 @@ CabinetOptions LuckyCabinet() {
     using enum Cue::Kind;
     return {.theme = Neon(),
             // A "socketState" is told only when it is true.
-            .session = {.entering = Entering::ByGame,
+            // A namespace from the platform is joined as it stands, blanks and all.
+            .session = {.trimsNameSpace = false,
+                        .entering = Entering::ByGame,
                         .exitUser = ExitUser::CloseLink,
                         // Each stay away runs a check of its own, which tells of the time-out again; a word of lost
                         // focus while away starts the minute over.

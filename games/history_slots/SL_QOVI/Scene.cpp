@@ -66,6 +66,10 @@ Slot::ClientOptions Options() {
     // The first layout turns and fits over 0.2 s, as every later one does.
     options.orientation.animatesFirstLayout = true;
     SessionOptions& session = options.session = Slot::BetHistorySession();
+    // A namespace from the platform is joined as it stands: one of blanks is not the root namespace, and an empty one
+    // is.
+    session.keepsEmptyNameSpace = true;
+    session.trimsNameSpace = false;
     session.reportedError = std::string(unreachable);
     // Every socket error is told as the server's error of the link, one that says "Session expired" too.
     session.takesError = [](std::string_view message) { return Contains(message, "Session expired"); };

@@ -70,6 +70,8 @@ Slot::ClientOptions Options() {
     options.orientation = Slot::BetHistoryOrientation();
     options.orientation.appliedLog = "[OrientationChange] Dimensions {0}x{1}, landscape {2}, match {3:.4f}";
     SessionOptions& session = options.session = Slot::BetHistorySession();
+    // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+    session.trimsNameSpace = false;
     session.entering = Entering::EveryInit;
     session.exitWait = 0;
     // The link is given up at the fifteenth missed pong.

@@ -74,6 +74,8 @@ Slot::ClientOptions Options() {
     options.orientation = Slot::BetHistoryOrientation();
     options.orientation.invalidFormatWarning = "[OrientationChange] Invalid dimensions: {}";
     SessionOptions& session = options.session = Slot::BetHistorySession();
+    // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+    session.trimsNameSpace = false;
     session.entering = Entering::EveryInit;
     session.exitWait = 0;
     session.log.backgroundTimeout = "[Socket] Background timeout - closing connection";

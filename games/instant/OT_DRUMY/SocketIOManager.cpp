@@ -13,7 +13,9 @@ const auto sessionInfo = Reflect<SocketIOManager, Session>("Platform.Games.OT_DR
 
 SessionOptions PegDropSession() {
     // The game's own watch gives the connect and the init their limits.
-    return {.connectTimeout = 5,
+    // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+    return {.trimsNameSpace = false,
+            .connectTimeout = 5,
             .initTimeout = 0,
             .entering = Entering::ByGame,
             .exitUser = ExitUser::OrdinaryMessage,

@@ -122,7 +122,9 @@ void BuildScene(Node& root) {
     // as any live link is.
     log.exitDisconnectAfterLoss = true;
     const Cabinet cabinet =
-        BuildCabinet(root, {.session = {.keys = JsonKeys::AnyCase,
+        // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+        BuildCabinet(root, {.session = {.trimsNameSpace = false,
+                                        .keys = JsonKeys::AnyCase,
                                         .entering = Entering::ByGame,
                                         .exitUser = ExitUser::LeaveGame,
                                         // A result tells the balance that the next bet is weighed against, also one

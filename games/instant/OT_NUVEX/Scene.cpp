@@ -89,6 +89,8 @@ void BuildScene(Node& root) {
                            .eachReportSetsMute = true};
     // An expired session is handled as the socket's disconnect, and told with its warning too.
     options.session.log.expiredAsDisconnect = true;
+    // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+    options.session.trimsNameSpace = false;
     // The ping that gives a silent link up is told as an error.
     options.session.log.gaveUpLevel = Log::Level::Error;
     options.session.keys = JsonKeys::AnyCase;

@@ -14,7 +14,9 @@ void BuildScene(Node& root) {
     log.setup = "Setup socket manager";
     log.alert = SessionLog{}.alert;
     const Cabinet cabinet =
-        BuildCabinet(root, {.session = {.keys = JsonKeys::AnyCase,
+        // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+        BuildCabinet(root, {.session = {.trimsNameSpace = false,
+                                        .keys = JsonKeys::AnyCase,
                                         .entering = Entering::ByGame,
                                         .exitUser = ExitUser::OrdinaryMessage,
                                         // Each stay away runs a check of its own, which tells of the time-out again; a

@@ -74,7 +74,9 @@ void BuildScene(Node& root) {
     // A message that does not read is told by the game's own reader alone.
     log.dropped = "";
     const Cabinet cabinet =
-        BuildCabinet(root, {.session = {.keys = JsonKeys::AnyCase,
+        // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+        BuildCabinet(root, {.session = {.trimsNameSpace = false,
+                                        .keys = JsonKeys::AnyCase,
                                         .entering = Entering::ByGame,
                                         .exitUser = ExitUser::LeaveGame,
                                         // Each stay away runs a check of its own, which tells of the time-out again; a

@@ -14,7 +14,9 @@ bool IsNullAnswer(std::string_view text) {
 
 SessionOptions SocketBackendService::Options() {
     // The game's own popup tells of an init that does not come.
-    return {.connectTimeout = 5,
+    // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+    return {.trimsNameSpace = false,
+            .connectTimeout = 5,
             .initTimeout = 0,
             .initMark = InitMark::Event,
             .entering = Entering::ByGame,

@@ -53,7 +53,9 @@ CabinetOptions Bar(const std::shared_ptr<Ref<AudioController>>& sound) {
     return {.theme = JuiceBar(),
             .bareBackdrop = "bare-backdrop", // The setting sun stands at the backdrop's edge.
             // A pushed balance is not logged, nor a socket state of false.
-            .session = {.entering = Entering::ByGame,
+            // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+            .session = {.trimsNameSpace = false,
+                        .entering = Entering::ByGame,
                         .exitUser = ExitUser::OrdinaryMessage,
                         // Neither the connect nor a pushed balance is told.
                         .log = {.connected = "",

@@ -62,7 +62,9 @@ CabinetOptions FallsCabinet() {
         // The tree, the panda, the swan and the butterfly stand at the backdrop's edges, by day and by night.
         .bareBackdrop = "bare-backdrop",
         .otherBackdrops = {{"backdrop-night", "bare-backdrop-night"}},
-        .session = {.auth = Json::Object().Set("gameId", "SL-DOXU"),
+        // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+        .session = {.trimsNameSpace = false,
+                    .auth = Json::Object().Set("gameId", "SL-DOXU"),
                     .connectTimeout = 30,
                     .keys = JsonKeys::AnyCase,
                     .entering = Entering::ByGame,

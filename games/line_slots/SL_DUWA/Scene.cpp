@@ -63,7 +63,9 @@ CabinetOptions CarnivalCabinet() {
             .bareBackdrop = "bare-backdrop", // The parrot and the maracas stand at the backdrop's edges.
             // The wheel stands over the parrot in a window narrower than this.
             .sceneryAspect = 2.05f,
-            .session = {.keys = JsonKeys::AnyCase,
+            // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+            .session = {.trimsNameSpace = false,
+                        .keys = JsonKeys::AnyCase,
                         .entering = Entering::ByGame,
                         .exitUser = ExitUser::OrdinaryMessage,
                         .background = {.clock = TimeBase::Real},

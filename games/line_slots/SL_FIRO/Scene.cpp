@@ -61,7 +61,9 @@ CabinetOptions Lodestar() {
     return {.theme = Steel(),
             .bareBackdrop = "bare-backdrop", // The magnet, the compass and the lightning stand at the backdrop's edges.
             // "ExitUser" closes the link; the pings that follow go unanswered, until the link counts as lost.
-            .session = {.messageEvents = {"game:init", "result", "bonus:result"},
+            // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+            .session = {.trimsNameSpace = false,
+                        .messageEvents = {"game:init", "result", "bonus:result"},
                         .exitUser = ExitUser::DropLink,
                         .background = {.clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,

@@ -60,7 +60,9 @@ CabinetOptions TempleCabinet() {
             .bareBackdrop = "bare-backdrop",
             .otherBackdrops = {{"backdrop-free", "bare-backdrop-free"}},
             // A record without a namespace hands over an empty one, which keeps the one in use.
-            .session = {.recordLacksNameSpaceAsEmpty = true,
+            // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+            .session = {.trimsNameSpace = false,
+                        .recordLacksNameSpaceAsEmpty = true,
                         .initId = "InitData",
                         .entering = Entering::ByGame,
                         .exitUser = ExitUser::DropLink,

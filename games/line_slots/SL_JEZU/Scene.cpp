@@ -47,7 +47,9 @@ CabinetOptions Jetset() {
     return {.theme = Riviera(),
             .bareBackdrop = "bare-backdrop", // The speedboat and the sun stand at the backdrop's edges.
             .clearsScenery = std::nullopt,   // Its reels stand clear of them in every window.
-            .session = {.messageEvents = {"game:init", "result", "gamble:result"},
+            // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+            .session = {.trimsNameSpace = false,
+                        .messageEvents = {"game:init", "result", "gamble:result"},
                         .entering = Entering::ByGame,
                         .exitUser = ExitUser::CloseLink,
                         .heartbeat = {.lostAtMiss = 15, .revivesAtPong = true},

@@ -45,7 +45,9 @@ CabinetOptions AlleyCabinet() {
         .theme = Alley(),
         // Neither the connect nor a pushed balance is logged, nor a socket state of false; the server's "ExitUser" is
         // told as a disconnect.
-        .session = {.entering = Entering::ByGame,
+        // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+        .session = {.trimsNameSpace = false,
+                    .entering = Entering::ByGame,
                     .log = {.connected = "",
                             // A sign-in elsewhere only opens its popup.
                             .anotherDevice = "",

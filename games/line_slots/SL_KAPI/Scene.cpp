@@ -65,7 +65,9 @@ CabinetOptions Festival() {
     return {.theme = Lacquer(),
             // The lantern, the crescent moon and the cherry blossom stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
-            .session = {.messageEvents = {"message", "game:init", "result"},
+            // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+            .session = {.trimsNameSpace = false,
+                        .messageEvents = {"message", "game:init", "result"},
                         .entering = Entering::ByGame,
                         .exitUser = ExitUser::LeaveGame,
                         .log = FestivalLog()},

@@ -31,7 +31,9 @@ SlotOptions Rules() {
 /// Misses from the second on reopen the popup with their count, and the fifteenth gives the link up; the window's
 /// focus and pause, in real time, decide the background.
 SessionOptions Link() {
-    return {.entering = Entering::ByGame,
+    // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+    return {.trimsNameSpace = false,
+            .entering = Entering::ByGame,
             .heartbeat = {.warnAtMiss = 2, .lostAtMiss = 15, .repeatsWarning = true},
             .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},
             .exitWait = 0.5,

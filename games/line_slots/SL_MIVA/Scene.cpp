@@ -22,7 +22,9 @@ Theme Alpine() {
 
 CabinetOptions Summit() {
     return {.theme = Alpine(),
-            .session = {.entering = Entering::ByGame,
+            // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+            .session = {.trimsNameSpace = false,
+                        .entering = Entering::ByGame,
                         .logsNotices = false,
                         .hearsAnotherDevice = false,
                         .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},

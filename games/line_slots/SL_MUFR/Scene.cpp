@@ -60,7 +60,9 @@ CabinetOptions Sunfall() {
         .theme = Dusk(),
         .bareBackdrop = "bare-backdrop", // The headstone and the urn stand at the backdrop's edges.
         // ExitUser closes the link; the pings that follow go unanswered, until the link counts as lost.
-        .session = {.entering = Entering::ByGame,
+        // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+        .session = {.trimsNameSpace = false,
+                    .entering = Entering::ByGame,
                     .exitUser = ExitUser::DropLink,
                     .failedStartLosesLink = true,
                     // A low balance stops play; the link stays.

@@ -70,7 +70,9 @@ CabinetOptions ParadeCabinet() {
             .bareBackdrop = "bare-backdrop",
             .otherBackdrops = {{"backdrop-night", "bare-backdrop-night"}},
             // The window's own focus counts towards the background limit, on the frame clock.
-            .session = {.keys = JsonKeys::AnyCase,
+            // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+            .session = {.trimsNameSpace = false,
+                        .keys = JsonKeys::AnyCase,
                         .entering = Entering::ByGame,
                         .exitUser = ExitUser::LeaveGame,
                         .background = {.source = FocusSource::Application,

@@ -48,7 +48,9 @@ Theme Canopy() {
 CabinetOptions Grove() {
     return {.theme = Canopy(),
             .bareBackdrop = "bare-backdrop", // The palm and the coconut stand at the backdrop's edges.
-            .session = {.entering = Entering::ByGame,
+            // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+            .session = {.trimsNameSpace = false,
+                        .entering = Entering::ByGame,
                         .exitUser = ExitUser::LeaveGame,
                         // Every message that carries the player's record keeps it, whatever its id.
                         .unaskedTellsBalance = true,

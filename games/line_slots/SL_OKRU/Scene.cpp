@@ -54,7 +54,9 @@ CabinetOptions Campaign(Ref<AudioController>& sounds) {
     return {.theme = Rally(),
             // The hall, the ballot box, the confetti ball and the megaphone stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
-            .session = {.auth = Json::Object().Set("gameId", "SL-ORKU"),
+            // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+            .session = {.trimsNameSpace = false,
+                        .auth = Json::Object().Set("gameId", "SL-ORKU"),
                         .entering = Entering::ByGame,
                         .exitUser = ExitUser::CloseLink,
                         // The template's link lines, each message echoed as it came; a pushed balance is shown

@@ -72,7 +72,11 @@ CabinetOptions Forge() {
     return {.theme = Embers(),
             // The anvil and the quenching barrel stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
-            .session = {.entering = Entering::ByGame, .exitUser = ExitUser::LeaveGame, .log = ForgeLog()},
+            // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+            .session = {.trimsNameSpace = false,
+                        .entering = Entering::ByGame,
+                        .exitUser = ExitUser::LeaveGame,
+                        .log = ForgeLog()},
             .orientation = sizeLoggedQuickTurnFromStart,
             .cues = {{"spin", {"spin-loop"}, Cue::Kind::Loop, "spin", 0.7f}},
             .interface = {.conflicts = PopupConflicts::None,

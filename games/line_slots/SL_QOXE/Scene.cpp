@@ -59,7 +59,9 @@ CabinetOptions Pond() {
     return {.theme = Lily(),
             .bareBackdrop = "bare-backdrop", // The frog, the lotus and the seedling stand at the backdrop's edges.
             // Neither the background's limit nor the way out logs a line of its own.
-            .session = {.entering = Entering::ByGame,
+            // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+            .session = {.trimsNameSpace = false,
+                        .entering = Entering::ByGame,
                         // Focus back after the limit closes the link again, though the check already did while
                         // away, and so does each later time-out: the disconnection popup opens again each time.
                         .background = {.clock = TimeBase::Real, .toldAgain = true},

@@ -62,7 +62,9 @@ CabinetOptions Reef() {
     auto sound = std::make_shared<Ref<AudioController>>();
     return {.theme = Lagoon(),
             .bareBackdrop = "bare-backdrop", // The squid and the crab stand at the backdrop's edges.
-            .session = {.auth = Json::Object().Set("gameId", "SL-QOZU"),
+            // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+            .session = {.trimsNameSpace = false,
+                        .auth = Json::Object().Set("gameId", "SL-QOZU"),
                         .entering = Entering::ByGame,
                         // Every message that carries the player's record keeps it, whatever its id.
                         .unaskedTellsBalance = true,

@@ -57,7 +57,9 @@ CabinetOptions NovaCabinet() {
             // The gem, the glowing star, the sparkles and the ringed planet stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
             // The server's "ExitUser" is no message of this game; the background limit runs on the real clock.
-            .session = {.keys = JsonKeys::AnyCase,
+            // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+            .session = {.trimsNameSpace = false,
+                        .keys = JsonKeys::AnyCase,
                         .exitUser = ExitUser::OrdinaryMessage,
                         .background = {.clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,

@@ -90,7 +90,9 @@ CabinetOptions EmberCabinet(const std::shared_ptr<EmberSwitches>& switches) {
     return {.theme = Embers(),
             .bareBackdrop = "bare-backdrop", // The lantern, the fire and the sun stand at the backdrop's edges.
             .clearsScenery = std::nullopt,   // Its reels stand clear of them in every window.
-            .session = {.entering = Entering::ByGame,
+            // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+            .session = {.trimsNameSpace = false,
+                        .entering = Entering::ByGame,
                         .exitUser = ExitUser::LeaveGame,
                         .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 5},
                         .background = {.source = FocusSource::HostMessage},

@@ -56,7 +56,9 @@ Theme Lapis() {
 CabinetOptions BarqueCabinet() {
     return {.theme = Lapis(),
             .bareBackdrop = "bare-backdrop", // The lotus, the sun and the barque stand at the backdrop's edges.
-            .session = {.entering = Entering::ByGame,
+            // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+            .session = {.trimsNameSpace = false,
+                        .entering = Entering::ByGame,
                         .exitUser = ExitUser::CloseLink,
                         // A message is read without a word.
                         .log = {.balanceSync = "",

@@ -47,7 +47,9 @@ CabinetOptions QuarryCabinet() {
     return {.theme = Copper(),
             .bareBackdrop = "bare-backdrop", // The pick and the rock stand at the backdrop's edges.
             // Entered by the first init only: a later hand-off links the game again as it stands.
-            .session = {.entering = Entering::ByGame,
+            // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+            .session = {.trimsNameSpace = false,
+                        .entering = Entering::ByGame,
                         .exitUser = ExitUser::LeaveGame,
                         .alertAnswer = "YES I AM ALIVE",
                         .background = {.clock = TimeBase::Real},

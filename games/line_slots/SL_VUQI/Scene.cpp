@@ -66,7 +66,9 @@ CabinetOptions OracleCabinet() {
     return {.theme = Orchid(),
             // The crescent moon, the black cat and the crystal ball stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
-            .session = {.entering = Entering::ByGame,
+            // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+            .session = {.trimsNameSpace = false,
+                        .entering = Entering::ByGame,
                         .exitUser = ExitUser::CloseLink,
                         // Focus back after the limit closes the link again, though the check already did while
                         // away, and so does each later time-out: the disconnection popup, already up, opens again

@@ -63,7 +63,9 @@ CabinetOptions RegattaCabinet() {
             // beside the reels would cover them in a window narrower than `sceneryAspect`.
             .bareBackdrop = "bare-backdrop",
             .sceneryAspect = sceneryAspect,
-            .session = {.keys = JsonKeys::AnyCase,
+            // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+            .session = {.trimsNameSpace = false,
+                        .keys = JsonKeys::AnyCase,
                         .entering = Entering::ByGame,
                         .exitUser = ExitUser::OrdinaryMessage,
                         .logsNotices = false,

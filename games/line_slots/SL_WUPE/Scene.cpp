@@ -69,7 +69,9 @@ Theme Grotto() {
 CabinetOptions Mine() {
     return {.theme = Grotto(),
             .bareBackdrop = "bare-backdrop", // The gem stands at the backdrop's edges.
-            .session = {.entering = Entering::ByGame,
+            // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+            .session = {.trimsNameSpace = false,
+                        .entering = Entering::ByGame,
                         .failedStartLosesLink = true,
                         // Every message that carries the player's record keeps it, whatever its id.
                         .unaskedTellsBalance = true,

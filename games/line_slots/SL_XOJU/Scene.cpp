@@ -63,7 +63,9 @@ std::vector<Cue> Cues() {
 CabinetOptions HotlineCabinet() {
     return {.theme = Switchboard(),
             .bareBackdrop = "bare-backdrop", // The telephone and the fax machine stand at the backdrop's edges.
-            .session = {.emptyTokenTakesSetting = false,
+            // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+            .session = {.trimsNameSpace = false,
+                        .emptyTokenTakesSetting = false,
                         .keys = JsonKeys::AnyCase,
                         .entering = Entering::ByGame,
                         .exitUser = ExitUser::OrdinaryMessage,

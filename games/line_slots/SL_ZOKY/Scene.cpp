@@ -79,7 +79,9 @@ CabinetOptions Lounge() {
     return {
         .theme = Runway(),
         .bareBackdrop = "bare-backdrop", // The aeroplane and the starry night stand at the backdrop's edges.
-        .session = {.entering = Entering::ByGame,
+        // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+        .session = {.trimsNameSpace = false,
+                    .entering = Entering::ByGame,
                     .exitUser = ExitUser::DropLink,
                     .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
                     // The blocker stands from the start until the game is entered; a later hand-off leaves the game in

@@ -84,7 +84,11 @@ CabinetOptions Cove() {
             // The oyster, the scallop and the starfish stand at the backdrop's edges, the moon and the sea arch behind
             // them.
             .bareBackdrop = "bare-backdrop",
-            .session = {.entering = Entering::ByGame, .exitUser = ExitUser::OrdinaryMessage, .log = CoveLog()},
+            // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+            .session = {.trimsNameSpace = false,
+                        .entering = Entering::ByGame,
+                        .exitUser = ExitUser::OrdinaryMessage,
+                        .log = CoveLog()},
             .orientation = sizeLoggedQuickTurnFromStart,
             .cues = {{"drum", {"tension"}, Cut, "wl"}},
             // A switch pressed while the game is muted in the background is heard at once for its own sounds, and

@@ -108,7 +108,9 @@ protected:
 /// From the second unanswered ping the popup says how many of the five have gone; the host's focus message, on the
 /// game's clock, decides the background. Neither a pushed balance nor a socket state of false is logged.
 SessionOptions Link() {
-    SessionOptions link{.entering = Entering::ByGame,
+    // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+    SessionOptions link{.trimsNameSpace = false,
+                        .entering = Entering::ByGame,
                         .heartbeat = {.warnAtMiss = 2, .lostAtMiss = 5, .repeatsWarning = true},
                         .background = {.source = FocusSource::HostMessage,
                                        .limit = 60,

@@ -27,6 +27,8 @@ const auto slotsInfo =
 
 SessionOptions LinkOptions() {
     SessionOptions options;
+    // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+    options.trimsNameSpace = false;
     options.auth = {{"gameId", "SL-DUMO"}};
     options.connectTimeout = 3;
     options.rawIdFilter = true;

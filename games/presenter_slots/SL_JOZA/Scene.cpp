@@ -41,6 +41,8 @@ Slot::ClientOptions Options() {
     options.orientation.animatesFirstLayout = true;
     // Each stay away runs a check of its own, which tells of the time-out again; a word of lost focus while away
     // starts the minute over.
+    // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+    options.session.trimsNameSpace = false;
     options.session.background.toldAtEveryCheck = true;
     options.session.background.repeatedLossRestarts = true;
     return options;

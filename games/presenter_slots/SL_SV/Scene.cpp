@@ -10,6 +10,8 @@ namespace {
 
 SessionOptions Link() {
     SessionOptions options = Presenter::StandardSession();
+    // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+    options.trimsNameSpace = false;
     // A hand-off that repeats the link is ignored only when its namespace is the same too.
     options.repeatedHandOff = RepeatedHandOff::SameLink;
     // The application's own focus and pause, counted in real time.

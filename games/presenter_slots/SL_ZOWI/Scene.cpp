@@ -47,6 +47,8 @@ Slot::ClientOptions Options() {
                                                              {"free-spins-music", {}, Cue::Kind::Music},
                                                              {"bonus-music", {}, Cue::Kind::Music}});
     // A result is known by its id in double quotes, in any letter case.
+    // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+    options.session.trimsNameSpace = false;
     options.session.rawIdFilter = false;
     options.session.quotedIdFilter = true;
     // Each stay away runs a check of its own, which tells of the time-out again; a word of lost focus while away

@@ -42,6 +42,8 @@ Slot::ClientOptions Options() {
                                                   .jackpotOpen = "button"}},
                                 .card = {.xSpacing = 160, .autoCloseDuration = 1.5f, .size = {340, 240}}};
     options.session.checksHandOff = false;
+    // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+    options.session.trimsNameSpace = false;
     options.session.repeatedHandOff = RepeatedHandOff::SameLogin;
     options.session.connectTimeout = 3;
     options.session.entering = Entering::EveryInit;

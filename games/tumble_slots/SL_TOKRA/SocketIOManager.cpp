@@ -18,7 +18,9 @@ bool HasResultId(std::string_view text) {
 } // namespace
 
 SessionOptions SocketIOManager::Options() {
-    return {.repeatedHandOff = RepeatedHandOff::SameLogin,
+    // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+    return {.trimsNameSpace = false,
+            .repeatedHandOff = RepeatedHandOff::SameLogin,
             .unreadableHandOffLosesLink = true,
             .connectTimeout = 10,
             .messageEvents = {"game:init"},

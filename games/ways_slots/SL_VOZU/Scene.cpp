@@ -29,6 +29,8 @@ Slot::ClientOptions Options() {
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
         .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
     options.session.checksHandOff = false;
+    // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+    options.session.trimsNameSpace = false;
     options.session.connectTimeout = 3;
     options.session.entering = Entering::EveryInit;
     options.session.exitWait = 0;

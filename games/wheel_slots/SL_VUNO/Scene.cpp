@@ -14,6 +14,8 @@ namespace {
 
 SessionOptions LinkOptions() {
     SessionOptions options = Slot::StandardSession();
+    // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
+    options.trimsNameSpace = false;
     options.checksHandOff = false;
     // Its rounds learn of a balance in doubt from the session itself: every answer that does not read puts it there,
     // and the init's balance ends it before the game's handler runs.
