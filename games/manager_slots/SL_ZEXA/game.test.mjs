@@ -541,6 +541,21 @@ test("the bet steps, the top bet and the stop all click with the game's bet soun
   await game.rest();
 });
 
+test("a spin turns both bet buttons off until the reels are ready again", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  const betButtons = async () => [
+    (await game.node("BetPlus")).interactable,
+    (await game.node("BetMinus")).interactable,
+  ];
+  assert.deepEqual(await betButtons(), [true, true]);
+  const bet = await game.text("Bet/Value");
+  await spin(game, "loss");
+  await game.frames(2);
+  assert.deepEqual(await betButtons(), [false, false]);
+  await game.rest();
+  assert.deepEqual([await betButtons(), await game.text("Bet/Value")], [[true, true], bet]);
+});
+
 test("the countdown's skip waits for its second; lamps relight 0.6 s apart when the respins go back to three", async (t) => {
   const game = await open(t, "SL_ZEXA");
   await spin(game, "hold and win reset");
