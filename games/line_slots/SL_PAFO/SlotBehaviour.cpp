@@ -114,9 +114,8 @@ void SlotBehaviour::FreeSpin(int /*spins*/) {
 Routine SlotBehaviour::Round() {
     WinningsAnim(false);
     if (!TempList.empty()) StopGameAnimation();
+    // In free spins nothing is reset between spins: a won spin's highlight stays until the run ends.
     if (!IsFreeSpin()) ResetAllAnimations();
-    // The highlight shows the last board's symbols, so it goes with every spin, in free spins too.
-    parts.m_AnimationController->ResetAnimation();
     StopLevelOrderTraversal();
     controls.TotalWin_text->SetText(std::string(instruction));
     co_await reelSteps->StartReels();

@@ -804,6 +804,27 @@ test("a win lights each winning place over the covered board until the next spin
   await game.rest();
 });
 
+test("in a run the highlight of a won free spin stays through the next spins, and goes as the run ends", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinBoard", { within: 20 });
+  shape(game, (answer) => {
+    answer.payload.currentWinning = 2;
+    answer.features.winningSymbols = ["1,2"];
+  });
+  const before = sent(game).length;
+  await game.untilVisible("WinPopup", { within: 20 });
+  assert.equal(await game.visible("WinHighlight/Cell1_2"), true);
+  await game.until(() => sent(game).length === before + 2, { within: 20 });
+  await game.step(0.05);
+  assert.equal(await game.visible("WinHighlight/CoverPanel"), true, "the next free spin keeps the highlight");
+  assert.equal(await game.visible("WinHighlight/Cell1_2"), true);
+  await game.untilVisible("FreeSpinExit/ExitPanel", { within: 200 });
+  await game.untilHidden("FreeSpinExit", { within: 10 });
+  await game.until(async () => !(await game.visible("WinHighlight/CoverPanel")), { within: 5 });
+  await game.rest({ within: 30 });
+});
+
 test("a later init writes the pays again: a pay for six alone on one line, none for a symbol of no pays, a jackpot of 0 as it was", async (t) => {
   const game = await start(t);
   await pushInitAgain(game, (init) => {
