@@ -1265,7 +1265,7 @@ test("the tension frame and its sound come as the middle reel begins to stop, wi
   await game.rest();
 });
 
-test("an answer without its matrix and reels is told as an error and lands as one of blanks on every reel", async (t) => {
+test("an answer without its matrix lands on its reels; without both it is told as an error and lands as blanks", async (t) => {
   const game = await open(t);
   const board = async () => {
     const seen = [];
@@ -1282,7 +1282,24 @@ test("an answer without its matrix and reels is told as an error and lands as on
   game.server.fault("SPIN", columns([3, 5, 8], [4, 6, 7], [5, 3, 6]));
   await game.tap("Spin");
   await atRest(game);
-  assert.notDeepEqual(await board(), blanks);
+  const landed = await board();
+  assert.notDeepEqual(landed, blanks);
+
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      delete answer.matrix;
+      answer.payload.reels = [
+        ["3", "4", "5"],
+        ["5", "6", "3"],
+        ["8", "7", "6"],
+      ];
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await atRest(game);
+  assert.deepEqual(await board(), landed, "the reels are read as the matrix would be");
 
   game.server.force("loss");
   game.server.fault("SPIN", {
