@@ -933,13 +933,14 @@ test("the bonus shows its respins left beside the button too; between free spins
   await playOut(game, 300);
 });
 
-test("losing the host's or the application's focus mutes every sound until it returns", async (t) => {
+test("losing the host's or the application's focus, or a pause with the focus kept, mutes every sound until it returns", async (t) => {
   for (const [lose, regain] of [
     [
       (game) => game.member("UIManager", "OnFocusChanged", "0"),
       (game) => game.member("UIManager", "OnFocusChanged", "1"),
     ],
     [(game) => game.focus(false), (game) => game.focus(true)],
+    [(game) => game.minimize(true), (game) => game.minimize(false)],
   ]) {
     const game = await open(t);
     game.server.force("loss");
