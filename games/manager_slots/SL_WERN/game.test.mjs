@@ -1537,3 +1537,22 @@ test("details: the match fits the whole design into each size: halfway at its ow
   }
   assert.deepEqual(matches, ["1.0000", "0.5000", "0.0000", "0.3333", "0.4188"]);
 });
+
+describe("a round at its edges", () => {
+  test("a whirl's award counted onto the stake's figure stays there until the next stake", async (t) => {
+    const game = await open(t, "SL_WERN", { before: (server) => (server.balance = 120) });
+    await game.play("loss");
+    await game.checkBalance();
+    game.server.balance += 20;
+    await spin(game, "coin whirl");
+    await game.untilVisible("WheelStartPanel", { within: 15 });
+    await game.tapThrough("WheelStartPanel/Ok", "SpinControls/Start");
+    await game.untilVisible("MainBonusWinPopup", { within: 60 });
+    await game.rest({ within: 30 });
+    await game.frames(120);
+    near(await game.shownBalance(), game.server.balance - 20, 0.005);
+    await spin(game, "loss");
+    await game.rest();
+    await game.checkBalance();
+  });
+});
