@@ -30,7 +30,7 @@ Routine SlotManager::TweenRoutine() {
     // The player never ends a round on a figure the server does not hold: a count that ends elsewhere gives way to it,
     // unless the game's round leaves its stake's figure, or the count of its win onto it, standing until the next
     // update.
-    const bool leaves = ui.ShowsStake() || (!isInFreeSpins && ui.ShowsCountTo(staked + outcome.wins.winAmount));
+    const bool leaves = ui.ShowsStake() || (!isInFreeSpins && ui.ShowsCountTo(staked + CountedOntoStake()));
     if (!(round.leavesStakeShown && leaves)) ui.ShowCurrentBalance();
     isSpinning = false;
 }

@@ -113,6 +113,9 @@ protected:
     virtual Routine PresentWins();
     /// After a paid round, before the controls come back.
     virtual Routine AfterRound() { co_return; }
+    /// What a round counts onto its stake's figure on the balance, for `RoundOptions::leavesStakeShown`: by default its
+    /// win; a game that counts a feature's award onto it too gives the sum.
+    virtual double CountedOntoStake() const { return outcome.wins.winAmount; }
     /// Tells of a spin that the balance refused; the round ends with it. By default the low-balance popup opens after
     /// `RoundOptions::refusalWait`.
     virtual Routine TellRefusal();

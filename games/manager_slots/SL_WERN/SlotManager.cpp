@@ -76,6 +76,12 @@ double SlotManager::BetValue() const {
     return index >= 0 && index < std::ssize(bets) ? bets[std::size_t(index)] : 0;
 }
 
+double SlotManager::Award() const {
+    if (!payload.IsBonus()) return 0;
+    const FeatureOutcome& features = payload.features;
+    return features.grandCoinWhirlBonus.triggered ? features.grandCoinWhirlBonus.award : features.coinWhirlBonus.award;
+}
+
 Routine SlotManager::PlayFeatures() {
     if (!payload.IsBonus()) co_return;
     const FeatureOutcome& features = payload.features;
@@ -87,8 +93,7 @@ Routine SlotManager::PlayFeatures() {
     }
     co_await Wait(1.5);
     co_await bonusManager->StartBonusAnimation(features, BetValue());
-    const double award =
-        features.grandCoinWhirlBonus.triggered ? features.grandCoinWhirlBonus.award : features.coinWhirlBonus.award;
+    const double award = Award();
     co_await popups->BonusWinPopup(award);
     SetRedBackgrounds(0);
     // The line wins that follow count on from the award.

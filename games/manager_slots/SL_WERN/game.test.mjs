@@ -1537,3 +1537,122 @@ test("details: the match fits the whole design into each size: halfway at its ow
   }
   assert.deepEqual(matches, ["1.0000", "0.5000", "0.0000", "0.3333", "0.4188"]);
 });
+
+describe("a round at its edges", () => {
+  test("a whirl's award counted onto the stake's figure stays there until the next stake", async (t) => {
+    const game = await open(t, "SL_WERN", { before: (server) => (server.balance = 120) });
+    await game.play("loss");
+    await game.checkBalance();
+    game.server.balance += 20;
+    await spin(game, "coin whirl");
+    await game.untilVisible("WheelStartPanel", { within: 15 });
+    await game.tapThrough("WheelStartPanel/Ok", "SpinControls/Start");
+    await game.untilVisible("MainBonusWinPopup", { within: 60 });
+    await game.rest({ within: 30 });
+    await game.frames(120);
+    near(await game.shownBalance(), game.server.balance - 20, 0.005);
+    await spin(game, "loss");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a stop in auto spin leaves the auto button unpressable until the round under way ends", async (t) => {
+    const game = await open(t, "SL_WERN");
+    for (let round = 0; round < 4; round++) game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => spins(game) >= 1, { within: 5 });
+    await game.step(0.1);
+    await game.tap("Stop");
+    await game.frames(2);
+    assert.equal(await game.tappable("AutoSpin"), false);
+    await game.rest();
+    assert.equal(spins(game), 1);
+    assert.deepEqual([await game.tappable("AutoSpin"), await game.tappable("Spin")], [true, true]);
+  });
+
+  test("two coins glow 1.3 s before the last reel also when the reels are stopped early", async (t) => {
+    const game = await open(t, "SL_WERN");
+    await spin(game, "two coins");
+    await game.until(() => game.server.requests.length === 1, { within: 2 });
+    await game.frames(2);
+    await game.tap("Stop");
+    const [first, second] = await stopGaps(game, 3);
+    assert.ok(first < 0.1 && second > 1.25 && second < 1.45, `${first}, ${second}`);
+    await game.rest();
+  });
+
+  test("auto spin that runs short stops, opens the low-balance popup and leaves every control ready", async (t) => {
+    const game = await open(t, "SL_WERN", { before: (server) => (server.balance = 7) });
+    for (let round = 0; round < 3; round++) game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.untilVisible("LowBalancePopup", { within: 15 });
+    assert.equal(spins(game), 1);
+    await game.tap("LowBalancePopup/Ok");
+    await game.rest();
+    await game.step(2);
+    assert.equal(spins(game), 1);
+    assert.deepEqual(
+      [
+        await game.tappable("Spin"),
+        await game.tappable("BetPlus"),
+        await game.tappable("AutoSpin"),
+        await game.visible("Stop"),
+      ],
+      [true, true, true, false],
+    );
+  });
+
+  test("an init sent again keeps the bet the player chose, in the bet and the pays", async (t) => {
+    const game = await open(t, "SL_WERN");
+    await game.tap("BetPlus");
+    await game.tap("BetPlus");
+    const before = [await game.text("Bet/Value"), (await game.node("SevenText")).text];
+    const { session } = game.server;
+    session.send("game:init", session.game.rules.init(session));
+    await game.frames(5);
+    assert.deepEqual([await game.text("Bet/Value"), (await game.node("SevenText")).text], before);
+    assert.equal(before[0], "20");
+    await spin(game, "loss");
+    await game.rest();
+    assert.ok(game.log.some(({ text }) => text.endsWith('{"type":"SPIN","payload":{"betIndex":2}}')));
+  });
+
+  test("at the third bet the award panel multiplies by that bet's value", async (t) => {
+    const game = await open(t, "SL_WERN");
+    await game.tap("BetPlus");
+    await game.tap("BetPlus");
+    await spin(game, "coin whirl");
+    await game.untilVisible("WheelStartPanel", { within: 15 });
+    await game.tapThrough("WheelStartPanel/Ok", "SpinControls/Start");
+    await game.untilVisible("WheelEndPanel", { within: 40 });
+    await game.step(4.6);
+    const values = await Promise.all(
+      ["WheelWin", "LineMultiplier", "TotalWin"].map((row) => game.text(`${row}/Value`)),
+    );
+    assert.deepEqual(values.slice(1), ["2.00", (Number(values[0]) * 2).toFixed(2)]);
+    await game.rest({ within: 30 });
+  });
+
+  test("the server's ExitUser on a result takes the game to the lobby", async (t) => {
+    const game = await open(t, "SL_WERN");
+    game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+    await game.untilLeft();
+    assert.equal(await game.visible("DisconnectPopup"), false);
+  });
+
+  test("a balance pushed while the wheel waits is what the award counts on from", async (t) => {
+    const game = await open(t, "SL_WERN");
+    await spin(game, "coin whirl");
+    await game.untilVisible("WheelStartPanel", { within: 15 });
+    game.server.syncBalance(300);
+    await game.frames(2);
+    assert.equal(await game.balanceText(), "300.00");
+    await game.tapThrough("WheelStartPanel/Ok", "SpinControls/Start");
+    await game.untilVisible("MainBonusWinPopup", { within: 60 });
+    await game.step(2);
+    const answer = game.log.findLast(({ text }) => text.startsWith('{"id":"BonusResultData"'));
+    const { award } = JSON.parse(answer.text).payload.features.coinWhirlBonus;
+    assert.equal(await game.balanceText(), (300 + award).toFixed(2));
+    await game.rest({ within: 30 });
+  });
+});
