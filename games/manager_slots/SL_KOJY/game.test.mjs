@@ -803,7 +803,7 @@ describe("a later init by the result event, auto play after free spins, the spin
     assert.deepEqual([await game.text("Bet/Value"), await game.balanceText()], ["5", "77.00"]);
   });
 
-  test("auto play spins on only once the free spins' complete popup is taken", async (t) => {
+  test("auto play spins on only once the free spins' complete popup is taken, its pause after the take", async (t) => {
     const game = await open(t, CODE);
     game.server.force("free spins");
     await startAutoPlay(game, 10);
@@ -814,7 +814,10 @@ describe("a later init by the result event, auto play after free spins, the spin
     await game.step(5);
     assert.equal(spins(game), asked, "while the popup waits");
     await game.tap("Take");
-    await game.until(() => spins(game) > asked, { within: 10, every: 0.1 });
+    // The take lets auto play go on: its pause, while the film covers the change back.
+    near(await game.timeUntil(() => spins(game) > asked, { within: 10 }), 0.3 + 1 / 30, 0.04);
+    assert.equal(await game.visible("TransitionBackFilm"), true);
+    await game.untilHidden("TransitionBackFilm", { within: 3 });
     await game.tap("AutoStop");
     await game.rest({ within: 30 });
   });
@@ -1737,4 +1740,16 @@ test("details: a symbol that the init does not list opens the card empty, for it
   assert.equal(await game.visible("SymbolInfoCard"), true);
   assert.equal(await game.text("SymbolInfoCard/Text"), "");
   near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard"))), 1.5);
+});
+
+test("a heat-up's fire stays after its round and goes out as the next spin's reels set off, before any answer", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "heat-up 3");
+  await game.rest();
+  assert.equal(await game.visible("Fires/Fire3"), true);
+  game.server.fault("SPIN", { delay: 2000, times: 1 });
+  await spin(game, "loss");
+  await game.frames(3);
+  assert.equal(await game.visible("Fires/Fire3"), false);
+  await game.rest();
 });
