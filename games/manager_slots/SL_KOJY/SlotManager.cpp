@@ -59,10 +59,13 @@ Managed::Wins SlotManager::ReadPayload(const Json& message) {
     return {payload.winAmount, Managed::ToLineWins(payload.lineWins)};
 }
 
-void SlotManager::OnResultLaid() {
-    HeatUpCount = 0;
+Routine SlotManager::BeforeRequest() {
+    // The reels have set off: the last heat-up's fire goes out with them, however long the answer takes.
     HideFire();
+    co_return;
 }
+
+void SlotManager::OnResultLaid() { HeatUpCount = 0; }
 
 void SlotManager::OnReelStopped(int reel) {
     for (const Cell cell : outcome.grid.FindSymbols(HeatUpSymbolId))
@@ -197,12 +200,12 @@ Routine SlotManager::PlayFreeSpins() {
 }
 
 Routine SlotManager::EndFreeSpinsTransitionSequence() {
+    // Auto play goes on from the take, while the film covers the change.
+    isFreeSpinCompletePopupPending = false;
     TransitionFilm& film = *parts.transitionBackFilm;
     co_await film.FadeIn(0.2f);
     freeSpins->OnFreeSpinsEnded();
     co_await film.FadeOut();
-    // Auto play goes on only once the base game is back in view.
-    isFreeSpinCompletePopupPending = false;
 }
 
 } // namespace Platform::Games::SL_KOJY

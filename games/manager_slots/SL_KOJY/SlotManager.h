@@ -36,6 +36,7 @@ private:
     void UpdateHeatUpText();
     void OnRoundStart() override;
     Managed::Wins ReadPayload(const Json& message) override;
+    Routine BeforeRequest() override;
     void OnResultLaid() override;
     void OnReelStopped(int reel) override;
     Routine PlayFeatures() override;

@@ -803,7 +803,7 @@ describe("a later init by the result event, auto play after free spins, the spin
     assert.deepEqual([await game.text("Bet/Value"), await game.balanceText()], ["5", "77.00"]);
   });
 
-  test("auto play spins on only once the free spins' complete popup is taken", async (t) => {
+  test("auto play spins on only once the free spins' complete popup is taken, its pause after the take", async (t) => {
     const game = await open(t, CODE);
     game.server.force("free spins");
     await startAutoPlay(game, 10);
@@ -814,7 +814,10 @@ describe("a later init by the result event, auto play after free spins, the spin
     await game.step(5);
     assert.equal(spins(game), asked, "while the popup waits");
     await game.tap("Take");
-    await game.until(() => spins(game) > asked, { within: 10, every: 0.1 });
+    // The take lets auto play go on: its pause, while the film covers the change back.
+    near(await game.timeUntil(() => spins(game) > asked, { within: 10 }), 0.3 + 1 / 30, 0.04);
+    assert.equal(await game.visible("TransitionBackFilm"), true);
+    await game.untilHidden("TransitionBackFilm", { within: 3 });
     await game.tap("AutoStop");
     await game.rest({ within: 30 });
   });
@@ -1737,4 +1740,151 @@ test("details: a symbol that the init does not list opens the card empty, for it
   assert.equal(await game.visible("SymbolInfoCard"), true);
   assert.equal(await game.text("SymbolInfoCard/Text"), "");
   near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard"))), 1.5);
+});
+
+describe("the heat-up's fire and readouts, auto play around the win lines and the free spins' pace", () => {
+  test("a heat-up's fire stays after its round and goes out as the next spin's reels set off, before any answer", async (t) => {
+    const game = await open(t, CODE);
+    await spin(game, "heat-up 3");
+    await game.rest();
+    assert.equal(await game.visible("Fires/Fire3"), true);
+    game.server.fault("SPIN", { delay: 2000, times: 1 });
+    await spin(game, "loss");
+    await game.frames(3);
+    assert.equal(await game.visible("Fires/Fire3"), false);
+    await game.rest();
+  });
+
+  test("a heat-up's fire goes out as the lines or the dial's highlight take over, 2 s on", async (t) => {
+    const game = await open(t, CODE);
+    for (const [outcome, next] of [
+      ["heat-up + lines", "winLineIntro"],
+      ["heat-up + dial", "bonusWheelTrigger"],
+    ]) {
+      await spin(game, outcome);
+      await untilPlayed(game, "heatEmUp");
+      assert.equal(await game.visible("Fires/Fire2"), true, outcome);
+      await game.step(2.05);
+      assert.equal(await game.visible("Fires/Fire2"), false, outcome);
+      if (next === "winLineIntro") assert.equal(played(game, next), 1, "the lines have taken over");
+      else near(await untilPlayed(game, next), 2.95, 0.1);
+      await game.rest({ within: 30 });
+    }
+  });
+
+  test("a heat-up alone writes its win at once, and the balance counts up to it over 1.5 s", async (t) => {
+    const game = await open(t, CODE);
+    await spin(game, "heat-up 3");
+    await untilPlayed(game, "heatEmUp");
+    await game.frames(1);
+    const { heatEmUpWin } = lastPayload(game);
+    assert.equal(await game.text("Won/Win"), heatEmUpWin.toFixed(2));
+    await game.step(0.75);
+    const midway = await game.shownBalance();
+    assert.ok(midway > 97.5 && midway < 97.5 + heatEmUpWin, `${midway} on the way`);
+    await game.step(0.8);
+    assert.equal(await game.shownBalance(), Number((97.5 + heatEmUpWin).toFixed(2)));
+    await game.rest();
+  });
+
+  test("auto play stopped while its win lines show together loops them once their 2 s are over", async (t) => {
+    const game = await open(t, CODE);
+    game.server.force("two lines");
+    await startAutoPlay(game, 10);
+    await untilPlayed(game, "winLineIntro");
+    await game.tap("AutoStop");
+    await game.step(0.5);
+    assert.equal(await game.visible("PayLines/Line0"), false, "no loop while they show together");
+    near(await game.timeUntil(() => game.visible("PayLines/Line0"), { within: 3 }), 1.5, 0.1);
+    assert.equal(spins(game), 1);
+  });
+
+  test("a stop pressed in a free spin of auto play leaves auto play on, into the base game", async (t) => {
+    const game = await open(t, CODE);
+    game.server.force("free spins");
+    await startAutoPlay(game, 10);
+    await game.untilTappable("SpinControls/Start", { within: 30 });
+    await game.tap("SpinControls/Start");
+    await game.untilTappable("Stop", { within: 10, every: 0.05 });
+    await game.tap("Stop");
+    await game.untilTappable("Take", { within: 120, every: 0.5 });
+    assert.equal(await game.visible("AutoStop"), true);
+    const asked = spins(game);
+    await game.tap("Take");
+    await game.until(() => spins(game) > asked, { within: 10, every: 0.05 });
+    await game.untilHidden("TransitionBackFilm", { within: 3 });
+    await game.tap("AutoStop");
+    await game.rest({ within: 30 });
+  });
+
+  test("free spins in turbo keep the spin button between spins, with no start button in its place", async (t) => {
+    const game = await open(t, CODE);
+    await game.tap("NormalSpeed");
+    await spin(game, "free spins");
+    await game.untilTappable("SpinControls/Start", { within: 30 });
+    for (let left = 0; left < 10; left++) game.server.force("loss");
+    await game.tap("SpinControls/Start");
+    await game.until(() => spins(game) >= 3, { within: 30, every: 1 / 60 });
+    for (let look = 0; look < 40; look++) {
+      assert.equal(await game.visible("SpinControls/Start"), false, `at ${game.time}`);
+      await game.step(0.05);
+    }
+    await game.untilTappable("Take", { within: 120, every: 0.5 });
+    await game.tap("Take");
+    await game.rest();
+  });
+
+  test("free spins follow each other after 0.3 s at normal speed and 0.05 s in quick spin", async (t) => {
+    const game = await open(t, CODE);
+    const gaps = {};
+    for (const [speed, taps] of [
+      ["normal", []],
+      ["quick", ["NormalSpeed", "TurboSpeed"]],
+    ]) {
+      for (const tap of taps) await game.tap(tap);
+      await spin(game, "free spins");
+      await game.untilTappable("SpinControls/Start", { within: 30 });
+      for (let left = 0; left < 10; left++) game.server.force("loss");
+      await game.tap("SpinControls/Start");
+      const from = spins(game);
+      await game.until(() => spins(game) >= from + 3, { within: 30, every: 1 / 60 });
+      gaps[speed] = game.time - game.sounds.filter(({ clip }) => clip === "reelStop").at(-1).time;
+      await game.untilTappable("Take", { within: 120, every: 0.5 });
+      await game.tap("Take");
+      await game.rest();
+    }
+    // The last reel lands 0.2 s into its 0.25 s settle at normal speed and a frame into it in quick spin.
+    near(gaps.normal - 0.05, 0.3 + 1 / 60, 0.02);
+    near(gaps.quick - (0.25 - 1 / 60), 0.05 + 1 / 60, 0.02);
+  });
+
+  test("won free spins in auto play hold its stop for their scatters' 3 s alone", async (t) => {
+    const game = await open(t, CODE);
+    game.server.force("free spins");
+    await startAutoPlay(game, 10);
+    const held = async () => !(await game.node("AutoStop")).interactable;
+    await game.until(held, { within: 10, every: 1 / 60 });
+    assert.equal(played(game, "scatterTrigger"), 1);
+    near(await game.timeUntil(async () => !(await held())), 3, 0.1);
+    await game.untilTappable("SpinControls/Start", { within: 30 });
+    await game.tap("AutoStop");
+    await game.tap("SpinControls/Start");
+    await game.untilTappable("Take", { within: 120, every: 0.5 });
+    await game.tap("Take");
+    await game.rest({ within: 30 });
+  });
+
+  test("the auto-spin button pressed in a spin by hand runs endless auto play from 0.3 s after that round", async (t) => {
+    const game = await open(t, CODE);
+    for (let round = 0; round < 4; round++) game.server.force("loss");
+    await game.tap("Spin");
+    await game.step(0.3);
+    await game.tap("AutoSpin");
+    await game.until(() => spins(game) >= 2, { within: 10, every: 1 / 60 });
+    const landed = game.sounds.filter(({ clip }) => clip === "reelStop").at(-1).time;
+    near(game.time - landed, 0.05 + 0.3 + 1 / 60, 0.03);
+    assert.equal(await game.text("AutoStop/Remaining"), "∞");
+    await game.tap("AutoStop");
+    await game.rest();
+  });
 });

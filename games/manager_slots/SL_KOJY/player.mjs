@@ -24,8 +24,12 @@ export default {
   ...slotManagerPlayer,
   quitWhenLost: "DisconnectPopup/Ok",
   prompts: ["SpinControls/Start"],
-  // Free spins and the dial that wait for their start button have not ended their round.
-  isAtRest: async (game) => (await game.member("UIManager", "IsAtRest")) && !(await game.visible("SpinControls/Start")),
+  // Free spins and the dial that wait for their start button have not ended their round, nor have free spins while
+  // their film still covers the change back.
+  isAtRest: async (game) =>
+    (await game.member("UIManager", "IsAtRest")) &&
+    !(await game.visible("SpinControls/Start")) &&
+    !(await game.visible("TransitionBackFilm")),
   async assist(game) {
     // A ring turns for 4 s with the rockets rising behind it; half way it is at its busiest.
     const shot = dialShots.get(game);
