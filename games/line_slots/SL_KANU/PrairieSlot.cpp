@@ -126,6 +126,8 @@ void PrairieSlot::Lines::CheckForFeaturesAnimation() {
 void PrairieSlot::Lines::CheckPayoutLineBackend() {
     slot.controls.AutoSpinStop_Button->SetInteractable(slot.flags.freeSpinCount < 1);
     if (slot.result.wins.empty()) return slot.audio->StopWLAaudio();
+    // The shade stands for the whole win, also over a line that has no cells to show.
+    slot.overlay->Show();
     slot.audio->PlayWLAudio("win");
     slot.WinningsAnim(true);
     slot.AnimSkip_Button->SetActive(slot.flags.freeSpinCount > 0);

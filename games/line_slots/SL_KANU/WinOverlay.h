@@ -24,6 +24,8 @@ public:
         Hide();
     }
 
+    /// The shade alone, as a round's line wins come in.
+    void Show() { Win_Object->SetActive(true); }
     void ShowCell(Cell cell) {
         SymbolCell& shown = *cells.at(cell.reel * reels->Options().rows + cell.row);
         Win_Object->SetActive(true);

@@ -1351,3 +1351,24 @@ test("a golden bonus with line wins shows each win once, even in manual play", a
   }
   await game.rest();
 });
+
+test("details: a line win shows the win's shade from its sound on, also a line without cells, until the next spin", async (t) => {
+  const game = await start(t);
+  const wins = [{ line: 1, positions: [] }];
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.wins = wins), times: 1 });
+  const cells = async () => {
+    let shown = 0;
+    for (let reel = 0; reel < 5; reel++)
+      for (let row = 0; row < 4; row++) if (await game.visible(`WinOverlay/Reel${reel}/Cell${row}`)) shown++;
+    return shown;
+  };
+  await spin(game, "one line");
+  await game.until(() => game.sounds.some(({ clip }) => clip === "win"), { within: 12, every: 0 });
+  assert.equal(await game.visible("WinOverlay"), true);
+  await game.step(1);
+  assert.deepEqual([await game.visible("WinOverlay"), await cells()], [true, 0]);
+  await spin(game, "loss");
+  await game.frames(2);
+  assert.equal(await game.visible("WinOverlay"), false);
+  await game.rest();
+});

@@ -80,7 +80,10 @@ void BuildScene(Node& root) {
     // The tree and the snowman, and the free games' star and snowflake, stand at their backdrops' edges.
     EdgeScenery::OnStage(client.orientation->Stage());
     stage.freeBackdrop->GetNode().Add<EdgeScenery>(*stage.freeBackdrop, "backdrop-free", "bare-backdrop-free");
-    Presenter::SlotView& reels = Presenter::BuildReels(stage, Presenter::StandardReelLook());
+    StripOptions look = Presenter::StandardReelLook();
+    // A symbol's single pass keeps its last frame or pose until its cell is lowered.
+    look.wins.holdsPassEnd = true;
+    Presenter::SlotView& reels = Presenter::BuildReels(stage, look);
     // A scatter or a gift that lands on a reel held back for it rings out.
     reels.ringsBonusInReel = true;
     // The reels fall silent as the last one comes to rest.

@@ -1199,9 +1199,6 @@ test("winning wilds play their rigs in their pictures' place, started in the fra
   near(await game.timeUntil(async () => (await alpha(amount)) >= 1, { every: 0 }), 0.2, 0.05);
   await game.step(0.1);
   assert.deepEqual((await game.node(amount)).scale, { x: 1, y: 1 });
-  // After its pass the wild is its picture again.
-  await game.until(async () => !(await game.visible(rig(0))), { within: 2.5, every: 0 });
-  assert.equal(await alpha("Reel0/Row0"), 1);
   await game.rest();
   await game.checkBalance();
 });
@@ -2531,4 +2528,33 @@ test("an answer without a board lands five reels of blanks and still pays its wi
   assert.equal(await game.text("Balance"), "BALANCE : 85");
   assert.ok(game.log.some(({ text }) => text.includes("Invalid server reels/matrix sourceReels is null or empty")));
   game.takeFaults();
+});
+
+test("details: after their one pass the winning cells keep their last frame or pose until they are lowered", async (t) => {
+  const game = await open(t, 1000);
+  await spin(game, "lines", ({ payload }) => {
+    payload.matrix = [["0", "0", "3", "6", "7"], ...plainRows.slice(1)];
+    payload.paylineWins = [
+      { lineIndex: 1, symbolId: 3, matchCount: 3, winInCash: 2.5, matchedPositions: ["0,0", "0,1", "0,2"] },
+    ];
+    payload.winAmount = payload.totalWin = 2.5;
+  });
+  const rig = (cell) => `WinAnimations/Cell${cell}/WinRig`;
+  const frames = "WinAnimations/Cell2/WinAnimation";
+  const alpha = async (selector) => parseInt((await game.node(selector)).color.slice(7), 16) / 255;
+  await game.until(() => game.visible(rig(0)), { within: 15, every: 0 });
+  // Past the wild's pass of 1.2 s and the tree's frames, before the presentation's next pass a second later.
+  await game.step(1.7);
+  for (const cell of [0, 1]) {
+    assert.equal(await game.visible(rig(cell)), true, `the wild on cell ${cell} keeps its pose`);
+    assert.equal(await alpha(`Reel${cell}/Row0`), 0);
+  }
+  assert.equal(await game.visible(frames), true);
+  assert.equal((await game.node(frames)).frame, 23, "the last of the 24 frames");
+  // The next spin lowers them: the pictures stand again.
+  await game.rest();
+  await spin(game, "loss");
+  await game.until(async () => !(await game.visible(rig(0))), { within: 1, every: 0 });
+  assert.equal(await game.visible(frames), false);
+  await game.rest();
 });

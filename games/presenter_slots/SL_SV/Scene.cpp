@@ -70,6 +70,8 @@ StripOptions ReelLook() {
     look.wins.lineCue = "win";
     // The grid darkens under the winning cells.
     look.wins.bystanders = Rgb(0x8c8c8c);
+    // A symbol's single pass keeps its last frame until its cell is lowered.
+    look.wins.holdsPassEnd = true;
     return look;
 }
 

@@ -2611,3 +2611,26 @@ test("details: in a yellow round the holes keep the client's count against the s
     ],
   );
 });
+
+test("details: after the first pass the winning cells keep their last frame through the pause, until they are lowered", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "lines", twoLines);
+  const held = async () =>
+    (await game.nodes("WinAnimation"))
+      .filter(({ visible, frame }) => visible && frame >= 0)
+      .map(({ path, frame }) => ({ cell: Number(/Cell(\d+)\//.exec(path)?.[1]), frame }));
+  await game.until(async () => (await held()).length > 0, { within: 15, every: 0 });
+  // Past the one pass of every cell, and before the pause of 1 s after it has run out.
+  await game.step(1.5);
+  const shown = await held();
+  assert.deepEqual(
+    shown.map(({ cell }) => cell).sort((a, b) => a - b),
+    [0, 1, 2, 3, 5, 6, 7],
+  );
+  for (const { frame } of shown) assert.equal(frame, 23, "the last of the 24 frames");
+  // The next spin lowers them.
+  await game.rest();
+  await spin(game, "loss");
+  await game.until(async () => (await held()).length === 0, { within: 1, every: 0 });
+  await game.rest();
+});
