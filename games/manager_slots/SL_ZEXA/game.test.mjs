@@ -1664,6 +1664,23 @@ test("a trail blasts the meter half a second after it lands", async (t) => {
   await game.rest();
 });
 
+test("two moons landed on one reel fly to the meter together, and the meter blasts", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  game.server.force({ grid: ["91234", "90123", "20134", "12340"].map((row) => [...row].map((c) => parseInt(c, 16))) });
+  await game.tap("Spin");
+  await game.untilVisible("Trails/Trail", { within: 10, every: 1 / 60 });
+  let together = 0;
+  let blasts = 0;
+  while (await game.visible("Trails/Trail")) {
+    together = Math.max(together, (await game.nodes("Trails/Trail")).length);
+    blasts = Math.max(blasts, (await game.nodes("MoonBlastParent/MoonBlast")).length);
+    await game.frames(1);
+  }
+  assert.equal(together, 2);
+  assert.ok(blasts >= 1, "a blast on the meter");
+  await game.rest();
+});
+
 describe("the howl's auto spin pressed twice and its popups once the link is lost", () => {
   test("a line win's popup holds its 1.1 s on the machine's clock: after a sleep it closes at once", async (t) => {
     const game = await open(t, "SL_ZEXA");
