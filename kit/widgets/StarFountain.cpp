@@ -1,9 +1,24 @@
 #include "kit/widgets/StarFountain.h"
 
+#include "engine/drive/DriveCommand.h"
+
 namespace Kit {
 namespace {
 
 float OutQuad(float t) { return t * (2 - t); }
+
+/// For each star that set out from the middle and turns: how far along its way it is, and the share of its turn made.
+const DriveDetail turnsOnTheWay{[](const Node& node, Json& about) {
+    const auto* fountain = node.Get<StarFountain>();
+    if (!fountain) return;
+    Json turns = Json::Array();
+    for (const StarStream::Star& star : fountain->Stars())
+        if (star.firstAge <= 0 && star.life > 0 && std::abs(star.spin) > 1) {
+            const float progress = star.age / star.life;
+            turns.Push(Json::Array({progress, fountain->TurnAt(star, progress) / star.spin}));
+        }
+    about.Set("turns", std::move(turns));
+}};
 
 } // namespace
 
@@ -40,15 +55,15 @@ void StarFountain::Spawn(float progress) {
                         .restSpin = progress > 0 ? Random::Range(-90.0f, 90.0f) : 0});
 }
 
-float StarFountain::TurnOf(const Star& star, float progress) {
-    if (star.firstAge <= 0 || star.life <= 0) return star.spin * OutQuad(Clamp01(progress));
+float StarFountain::TurnOf(const Star& star, float progress, Ease turn) {
+    if (star.firstAge <= 0 || star.life <= 0) return star.spin * Eased(turn, Clamp01(progress));
     const float placed = Clamp01(star.firstAge / star.life);
     const float rest = Clamp01(InverseLerp(placed, 1.0f, progress));
-    return star.spin * placed + (1 - placed) * star.restSpin * OutQuad(rest);
+    return star.spin * placed + (1 - placed) * star.restSpin * Eased(turn, rest);
 }
 
 StarStream::Look StarFountain::LookOf(const Star& star, float progress) const {
-    Look look{.scale = star.scale, .rotation = star.rotation + TurnOf(star, progress), .alpha = star.alpha};
+    Look look{.scale = star.scale, .rotation = star.rotation + TurnAt(star, progress), .alpha = star.alpha};
     if (!options.disableEndFadeAndScale) {
         const float shrinksAt = Lerp(star.firstAge, star.life, 0.6f);
         look.scale *= Lerp(1.0f, 0.4f, OutQuad(Clamp01(InverseLerp(shrinksAt, star.life, star.age))));

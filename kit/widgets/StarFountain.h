@@ -11,6 +11,8 @@ struct StarOptions {
     /// Keeps the stars' size and alpha until they vanish at the edge.
     bool disableEndFadeAndScale = false;
     int starPoolSize = 200;
+    /// How a star's turn runs along its way; unless the game names one, as a tween left without an ease runs.
+    Ease turn = Ease::OutQuad;
 };
 
 /// A stream of stars or coins from the centre of its node to its edges, fading and shrinking on their way.
@@ -23,9 +25,10 @@ public:
     /// Also takes those in flight away.
     void StopStarBurst() { End(); }
 
-    /// How far a star has turned at `progress` along its path: its `spin` over the way, easing out; one put part-way
-    /// along has turned its share of `spin` there, and then turns by its share of `restSpin` over the rest.
-    static float TurnOf(const Star& star, float progress);
+    /// How far a star has turned at `progress` along its path: its `spin` over the way, run by `turn`; one put
+    /// part-way along has turned its share of `spin` there, and then turns by its share of `restSpin` over the rest.
+    static float TurnOf(const Star& star, float progress, Ease turn);
+    float TurnAt(const Star& star, float progress) const { return TurnOf(star, progress, options.turn); }
 
 private:
     void Prewarm() override;

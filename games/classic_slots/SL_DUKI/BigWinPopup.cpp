@@ -16,7 +16,7 @@ BigWinPopup& BigWinPopup::Build(Node& layer, Interface& ui, GameAudio& audio) {
 
 BigWinPopup::BigWinPopup(Node& shade, Interface& interface, GameAudio& sounds)
     : WinCelebration(shade), ui(interface), audio(sounds) {
-    stars = Group(shade, "Stars").Add<StarFountain>(StarOptions{.size = 110});
+    stars = Group(shade, "Stars").Add<StarFountain>(StarOptions{.size = 110, .turn = Ease::Linear});
     Node& rect = shade.AddChild("Card", {.size = {760, 520}});
     CelebrationRays(rect, {.size = 900, .color = Rgb(0xffc83d, 0.5f), .degreesPerSecond = 0});
     Picture(rect, "Title", {.at = {0, 90}, .size = {640, 320}, .sprite = "big-win"});

@@ -206,6 +206,20 @@ test("a win of 500 stakes waits 1.5 s for its popup, counts up, and is taken by 
   await game.rest();
 });
 
+test("the stars that burst behind a big win turn evenly along their way, as they fly", async (t) => {
+  const game = await openAtQuickSpeed(t);
+  game.server.fault("SPIN", paying(25));
+  game.server.force("two ways");
+  await game.tap("Spin");
+  await game.untilVisible("UniversalWinPopup/Card", { within: 6 });
+  await game.step(0.7);
+  const { turns } = await game.node("UniversalWinPopup/Stars");
+  assert.ok(turns.length > 10, `${turns.length} stars set out`);
+  for (const [progress, share] of turns) near(share, progress, 0.001);
+  await game.untilHidden("UniversalWinPopup/Card", { within: 8 });
+  await game.rest();
+});
+
 test("the win readout takes a big win as its popup closes, not while the popup counts up to it", async (t) => {
   const game = await open(t);
   const bigWin = async () => {

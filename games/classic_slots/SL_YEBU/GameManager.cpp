@@ -22,7 +22,7 @@ BigWinAnimation& BigWinAnimation::Build(Node& layer, Interface& ui, GameAudio& a
 
 BigWinAnimation::BigWinAnimation(Node& node, Interface& face, GameAudio& sounds) : ui(face), audio(sounds), root(node) {
     Panel(node, "Film", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.55f)});
-    stars = Group(node, "Stars").Add<StarFountain>(StarOptions{.sprite = "coin", .size = 90});
+    stars = Group(node, "Stars").Add<StarFountain>(StarOptions{.sprite = "coin", .size = 90, .turn = Ease::Linear});
     Image& picture = Picture(node, "bigWinObject", {.at = {0, 90}, .size = {900, 520}, .sprite = "big-win-title"});
     frames = picture.GetNode().Add<ImageAnimation>();
     amountText = Text(node, "Amount", {.at = {0, -250}, .size = {800, 150}, .text = "", .fontSize = 130});

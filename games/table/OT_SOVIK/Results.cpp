@@ -99,7 +99,10 @@ void Results::BuildStatistics(Node& table, const Place& place) {
 }
 
 Tween Results::ShowWinning(const Payload& result) {
-    disc->Require<Image>().shape = PocketDisc(NamedColor(ColorName(result)), 8);
+    // Only the table's three colours have a disc; the number of any other stands alone.
+    const std::string color = ColorName(result);
+    disc->SetActive(color == "red" || color == "black" || color == "green");
+    disc->Require<Image>().shape = PocketDisc(NamedColor(color), 8);
     WinNumberPopup_Text->SetText(PocketText(result.winningNumber));
     winAmount.Show(FormatNumber(result.winAmount));
     winAmount.SetVisible(result.winAmount > 0);

@@ -911,9 +911,9 @@ describe("the table, a second look", () => {
   test("a colour is read in any case, and one the table lacks shows the number alone and a blank line in each column", async (t) => {
     const game = await start(t);
     await tapEach(game, "Chip1", "straight_up_17");
-    for (const [pocket, color] of [
-      [7, "RED"],
-      [10, "blue"],
+    for (const [pocket, color, disc] of [
+      [7, "RED", true],
+      [10, "blue", false],
     ]) {
       game.server.force({ pocket });
       game.server.fault("SPIN", { edit: (answer) => (answer.payload.color = color), times: 1 });
@@ -921,6 +921,7 @@ describe("the table, a second look", () => {
       await game.tap("Spin");
       await game.untilVisible("WinNumberPopup", { within: 25 });
       assert.equal(await game.text("WinNumberPopup/Number"), String(pocket));
+      assert.equal(await game.visible("WinNumberPopup/Disc"), disc, color);
       await game.untilTappable("Spin", { within: 10 });
     }
     const lines = [];

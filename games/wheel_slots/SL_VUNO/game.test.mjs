@@ -1819,13 +1819,20 @@ test("a server balance other than the one worked out is logged as reconciled, an
 
 test("a won ultra wheel turns three times round for 6 s and rests on its stop", async (t) => {
   const game = await open(t);
+  // A stop that a wheel numbered the other way round would not rest on, among awards that are each their own.
+  const stopIndex = 5;
   let sent;
-  await spinOnce(game, "ultra one wheel", ({ payload }) => void (sent = payload.ultraBonus.activeWheels[0]));
+  await spinOnce(game, "ultra one wheel", ({ payload }) => {
+    sent = payload.ultraBonus.activeWheels[0];
+    sent.awards = Array.from({ length: 21 }, (_, index) => (index === stopIndex ? sent.baseAward : 9000 + index));
+    sent.stopIndex = stopIndex;
+  });
   for (const press of ["Start", "Start"]) {
     await game.untilTappable(press, { within: 30 });
     await game.tap(press);
   }
-  const turn = async () => (await game.node(`UltraWheel${sent.wheelIndex}/Wheel`)).rotation;
+  const wheel = `UltraWheel${sent.wheelIndex}/Wheel`;
+  const turn = async () => (await game.node(wheel)).rotation;
   const from = await turn();
   await game.frames(2);
   // Easing out-quint, it creeps on through its last second.
@@ -1838,13 +1845,18 @@ test("a won ultra wheel turns three times round for 6 s and rests on its stop", 
   const rest = await turn();
   await game.step(0.5);
   assert.equal(await turn(), rest, "at rest after 6 s");
-  // Three turns at least, and it stops with the server's segment under the pointer.
-  const segments = ((Math.round((rest - from) / (360 / 21)) % 21) + 21) % 21;
-  assert.ok(
-    [sent.stopIndex, (21 - sent.stopIndex) % 21].includes(segments),
-    `${segments} segments for ${sent.stopIndex}`,
-  );
   assert.ok(Math.abs(late[0] - from) > 1000, `${late[0] - from} degrees`);
+  // Segment 0 stands at the pointer on the unturned wheel, and the stop is turned to it counter-clockwise.
+  const wrapped = (degrees) => ((degrees % 360) + 360) % 360;
+  near(wrapped(rest - (stopIndex * 360) / 21 + 180) - 180, 0, 0.01);
+  // The label under the pointer is the stop's own.
+  const under = [];
+  for (let slice = 0; slice < 21; slice++) {
+    const spoke = await game.node(`${wheel}/Slice${slice}`);
+    if (Math.abs(wrapped(spoke.rotation + rest + 180) - 180) < 1)
+      under.push(await game.text(`${wheel}/Slice${slice}/Prize`));
+  }
+  assert.deepEqual(under, [String(sent.baseAward)]);
   await game.untilTappable("Take", { within: 30 });
   await game.tap("Take");
   await game.rest();
