@@ -12,6 +12,8 @@ void FollowFullscreen(Owner owner, std::function<void(bool)> show, bool readsNow
 void LoggedFullscreen::Follow(Owner owner, std::function<void(bool)> turn, bool reportsNow, bool readsNow) {
     show = std::move(turn);
     if (reportsNow) {
+        // The indicators stand as `shown` until the first report changes them, as a scene would have built them.
+        if (show && shown) show(*shown);
         FollowFullscreen(std::move(owner), [this](bool fullscreen) { Report(fullscreen ? "1" : "0"); });
         return;
     }

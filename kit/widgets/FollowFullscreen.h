@@ -24,7 +24,8 @@ public:
     /// Each report is logged in `line` in place of the callback line; the change that it makes keeps its own.
     void LogsReportsAs(Line reportLine) { line = std::move(reportLine); }
 
-    /// Reports the platform's state now and whenever it changes while `owner` lives; `show` turns the indicators.
+    /// Reports the platform's state now and whenever it changes while `owner` lives; `show` turns the indicators,
+    /// which stand as `shown` until a report changes them.
     /// Without `reportsNow` the state now is shown unlogged, as the window has it when `readsNow`, else as not full
     /// screen, and only the platform's later reports are logged.
     void Follow(Owner owner, std::function<void(bool)> show, bool reportsNow = true, bool readsNow = true);

@@ -1152,6 +1152,22 @@ describe("the win's own figure", () => {
     }
   });
 
+  test("the big-win popup is chosen from the spin's win amount, whatever its lines pay", async (t) => {
+    const game = await start(t);
+    for (const [outcome, amount, popup] of [
+      ["one line", 2.5, true],
+      ["big win", 2.45, false],
+    ]) {
+      game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = amount), times: 1 });
+      await spin(game, outcome);
+      await game.until(async () => (await game.text("Win/Value")) !== "0.00", { within: 6 });
+      await game.step(0.5);
+      assert.equal(await game.visible("WinPopup"), popup, `${outcome} sent as ${amount}`);
+      await game.rest();
+      assert.equal(await game.text("Win/Value"), String(amount));
+    }
+  });
+
   test("the count eases in and out as 3p² − 2p³: a quarter of its 1.5 s before its middle it shows 15.6 % of the win", async (t) => {
     const game = await start(t);
     game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 1), times: 1 });

@@ -201,6 +201,24 @@ test("free games are picked, played without a stake, and paid at their end", asy
   assert.equal(await game.visible("FreeSpinCounter"), false);
 });
 
+test("the free games' counter and beach stay for 1 s after their total popup has faded", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await turnWheel(game, "free games");
+  await untilShown(game, "SelectPanel");
+  await game.step(2.7);
+  await game.tap("Card2");
+  await untilStart(game);
+  await game.step(3);
+  for (let round = 0; round < 5; round++) game.server.force("loss");
+  await game.tap(START);
+  await untilShown(game, "TotalWinPopup");
+  await game.tapThrough("Take");
+  near(await game.timeUntil(async () => !(await game.visible("TotalWinPopup"))), 0.4);
+  assert.ok(await game.visible("FreeSpinCounter"));
+  near(await game.timeUntil(async () => !(await game.visible("FreeSpinCounter"))), 1);
+  assert.equal(await game.visible("FreeGamesBackground"), false);
+});
+
 test("in auto play free games start without a tap; missing options have no card, and none no pick", async (t) => {
   const game = await open(t, "SL_QERN");
   await game.tapThrough("NormalSpeed", "TurboSpeed");

@@ -46,8 +46,9 @@ Slot::ClientOptions Options() {
     options.layout = {.landscapeBoard = {.at = {0, 14}, .scale = 0.94f},
                       .portraitBoard = {.at = {0, -215}, .scale = 0.66f}};
     options.ui.showsJackpots = false;
-    // Each full-screen report, the platform's or the host's, is logged.
+    // Each full-screen report, the platform's or the host's, is logged, the window's own state as the game starts too.
     options.ui.logsFullscreen = true;
+    options.ui.reportsFullscreenAtStart = true;
     // The paytable's and the guide's scroll areas take the design's height of each layout.
     options.ui.pagesOfDesignHeight = true;
     // The system popups open silently and sound as they close.

@@ -2147,6 +2147,26 @@ describe("the pig's place in each layout, the host's full screen, the ping befor
     );
   });
 
+  test("the interface takes the window's full-screen state as it starts, logged as any later report", async (t) => {
+    for (const fullscreen of [false, true]) {
+      const game = await launch(t, "SL_SV", {
+        before: (server) => (server.balance = 100),
+        ...(fullscreen ? { args: ["--fullscreen"] } : {}),
+      });
+      await game.frames(2);
+      assert.deepEqual([await game.visible("Expand"), await game.visible("Shrink")], [!fullscreen, fullscreen]);
+      const flag = fullscreen ? "1, newState=True" : "0, newState=False";
+      assert.deepEqual(
+        game.log.map(({ text }) => text).filter((text) => text.startsWith("[UI]")),
+        [
+          `[UI] OnFullscreenChanged callback: isFullscreen=${flag}`,
+          ...(fullscreen ? ["[UI] Button states synced to fullscreen: EXPANDED"] : []),
+        ],
+      );
+      await game.close();
+    }
+  });
+
   test("before any pong both ping readouts show -- ms", async (t) => {
     const game = await launch(t, "SL_SV", { before: (server) => server.fault("game:ping", { silence: true }) });
     await game.step(3);

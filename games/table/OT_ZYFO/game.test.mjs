@@ -46,6 +46,23 @@ test("chips merge, the deal is shown before the balance moves, and 21 stands by 
   assert.deepEqual(sent(game), ["DEAL", "HIT", "STAND"]);
 });
 
+test("a final answer is known by gameresult anywhere in its id in any case, and phases by their words in any case", async (t) => {
+  const game = await start(t);
+  const recased = (answer) => {
+    if (answer.id === "GameResult") answer.id = "BlackjackGAMERESULTv2";
+    if (answer.payload?.gamePhase) answer.payload.gamePhase = `ROUND-${answer.payload.gamePhase.toUpperCase()}`;
+  };
+  for (const type of ["DEAL", "HIT", "STAND"]) game.server.fault(type, { edit: recased });
+  await game.tapThrough("Chip5", "MainBet");
+  await deal(game, "hit to 21");
+  await game.untilTappable("Hit");
+  await game.tap("Hit");
+  await game.untilVisible("YouWin");
+  assert.deepEqual(sent(game), ["DEAL", "HIT", "STAND"]);
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("a split settles each hand, and its question can be switched off", async (t) => {
   const game = await start(t);
   await deal(game, "split bust and win");
