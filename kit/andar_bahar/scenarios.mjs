@@ -877,6 +877,27 @@ export function tableScenarios(code, interfaceClass) {
     assert.equal(await game.visible("andar/MyBet"), false);
   });
 
+  test("another player's stake on a winning option that no winnings reach is gone as the flights start, and its texts stand until the reset", async (t) => {
+    const { game, room, server } = await atTable(t, code, "black middle card, andar wins");
+    const [other] = room.bots;
+    room.place(other, "andar", 100);
+    await game.step(1.2);
+    await toRoundEnd(game, room, 7, 3);
+    // A stake's chips are that bet's, not the player's name: the row that pays nothing flies none of them.
+    server.push("game:cashout", { payouts: [{ username: other.username, win: 0, balance: 5000 }] });
+    const start = game.time;
+    const at = (seconds) => game.step(start + seconds - game.time);
+    await at(4.45);
+    const chips = async () => (await game.nodes("Chips/Chip")).length;
+    assert.deepEqual([(await chips()) > 0, await game.text("andar/TotalBet")], [true, "100"]);
+    await at(4.55);
+    assert.deepEqual([await chips(), await game.text("andar/TotalBet")], [0, "100"]);
+    await at(7.9);
+    assert.equal(await game.visible("andar/TotalBet"), true);
+    await at(8.1);
+    assert.equal(await game.visible("andar/TotalBet"), false);
+  });
+
   test("a net result in part of a unit is written rounded down to whole units, a loss too", async (t) => {
     const outcome = "black middle card, andar wins";
     const { game, room, server } = await atTable(t, code, outcome);

@@ -13,6 +13,7 @@ void SlotManager::StartSlots() {
 Routine SlotManager::TweenRoutine() {
     UIManager& ui = *client.ui;
     winLines->StopWinLinesLoop();
+    featureCount.reset();
     OnRoundStart();
     if (!isInFreeSpins) {
         // A balance in doubt is the server's to judge.
@@ -28,9 +29,10 @@ Routine SlotManager::TweenRoutine() {
     TakeServerBalance();
     co_await AfterRound();
     // The player never ends a round on a figure the server does not hold: a count that ends elsewhere gives way to it,
-    // unless the game's round leaves its stake's figure, or the count of its win onto it, standing until the next
-    // update.
-    const bool leaves = ui.ShowsStake() || (!isInFreeSpins && ui.ShowsCountTo(staked + CountedOntoStake()));
+    // unless the game's round leaves its stake's figure, or the count of its win onto it or of a feature's, standing
+    // until the next update.
+    const bool leaves = ui.ShowsStake() || (!isInFreeSpins && ui.ShowsCountTo(staked + CountedOntoStake())) ||
+                        (featureCount && ui.ShowsCountTo(*featureCount));
     if (!(round.leavesStakeShown && leaves)) ui.ShowCurrentBalance();
     isSpinning = false;
 }

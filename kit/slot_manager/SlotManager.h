@@ -137,6 +137,9 @@ protected:
     /// Counts with the server's balance from here on. It is shown only after a result that was incomplete, or in a
     /// round that a balance was pushed in.
     void TakeServerBalance();
+    /// A figure that a feature of the round counted the balance onto (the total of free games onto the balance before
+    /// them), which a round with `leavesStakeShown` leaves standing as it does its stake's.
+    void LeaveCountShown(double figure) { featureCount = figure; }
 
     /// In turbo, a pause between one reel's stop and the next; with 0 (the default) they stop a frame apart.
     float turboStopGap = 0;
@@ -176,6 +179,7 @@ private:
     /// A "balance:sync" came in the round, before its result or after: one before it is older than the result's
     /// balance, which the round then ends on.
     bool isPushedInRound = false;
+    std::optional<double> featureCount;
 };
 
 } // namespace Kit::Managed

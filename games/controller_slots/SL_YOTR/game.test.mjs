@@ -1169,6 +1169,24 @@ describe("the coin gamble's half stakes, odd coins and collected amounts", () =>
     assert.equal(await game.text("Gamble/Card/Bank/Value"), game.server.session.state.stake.toFixed(4));
   });
 
+  test("while the gamble stands no spin or bet can be pressed beside its draws, and its collect gives them back", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await game.play("line win");
+    await game.tap("Double");
+    await game.untilTappable("Gamble/Card/Collect");
+    const bar = ["Spin", "Auto", "MaxBet", "BetPlus", "Settings"];
+    const usable = () => Promise.all(bar.map((control) => game.tappable(control)));
+    assert.deepEqual(await usable(), [false, false, false, false, false]);
+    const asked = game.server.requests.length;
+    await game.tap("Gamble/Card/Collect");
+    await game.untilHidden("Gamble");
+    assert.deepEqual(await usable(), [true, true, true, true, true]);
+    assert.deepEqual(
+      game.server.requests.slice(asked).map(({ type, payload }) => [type, payload.Event]),
+      [["GAMBLE", "collect"]],
+    );
+  });
+
   test("the collect shows what the server's answer says was collected, as the win and in the state", async (t) => {
     const game = await open(t, "SL_YOTR");
     await game.play("line win");

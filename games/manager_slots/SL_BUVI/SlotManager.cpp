@@ -205,8 +205,10 @@ Routine SlotManager::PresentWins() {
     if (payload.lineWins.empty() || payload.isFreeSpinTriggered) co_return;
     parts.wins->SetResult(payload, _goldenTycoonPositions);
     if (isInFreeSpins) {
+        // The spin's end takes the server's balance without writing it: the count stands, the run's last one too.
         Managed::UIManager& ui = *client.ui;
         ui.UpdateBalance(ui.currentBalance + payload.winAmount, true);
+        LeaveCountShown(ui.currentBalance + payload.winAmount);
     }
     co_await ShowWinLineAnimation(isInFreeSpins ? _freeSpinsRoundWinTotal : payload.winAmount);
 }

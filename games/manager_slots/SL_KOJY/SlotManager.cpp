@@ -95,6 +95,7 @@ Routine SlotManager::PlayFeatures() {
     if (HeatUpCount >= 2) {
         client.audio->Play("heatEmUp");
         ui.UpdateBalance(ui.currentBalance + payload.heatEmUpWin, true);
+        if (isInFreeSpins) LeaveCountShown(ui.currentBalance + payload.heatEmUpWin);
         // Held in the balance that the line wins and the dial count on from, so that the round ends on the server's.
         ui.currentBalance += payload.heatEmUpWin;
         if (isInFreeSpins) {
@@ -146,6 +147,8 @@ Routine SlotManager::PresentWins() {
     // spins).
     ui.UpdateWin(isInFreeSpins ? _freeSpinsRoundWinTotal : payload.winAmount, true);
     ui.UpdateBalance(ui.currentBalance + payload.winAmount, true);
+    // A free spin's end takes the server's balance without writing it: the count stands, the run's last one too.
+    if (isInFreeSpins) LeaveCountShown(ui.currentBalance + payload.winAmount);
     if (!holdsBack()) {
         wins.StartWinLinesLoop(outcome);
         co_return;

@@ -88,6 +88,8 @@ Routine SlotManager::PlayFreeGames() {
     client.controls->HideStartButton();
     winLines->ResetOverlays();
     co_await freeSpinManager->PlayExit(payload.freeGames.totalWinCash);
+    // Their total counted onto the balance stands until the next stake, whatever the server's balance rose by.
+    LeaveCountShown(client.ui->currentBalance);
     TakeServerBalance();
 }
 

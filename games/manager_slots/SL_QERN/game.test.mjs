@@ -1873,6 +1873,30 @@ test("details: the free games' total reads in two decimals without grouping on t
   );
 });
 
+test("details: a free games' total that the server's balance did not rise by stays counted onto the balance until the next stake, which takes the server's", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await intoFreeGames(game, "free games", "Card2");
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: ({ payload }) => Object.assign(payload.freeGames, { spinsRemaining: 0, totalWinCash: 1234.5 }),
+  });
+  const before = Number(await game.balanceText());
+  await game.tap(START);
+  await untilShown(game, "TotalWinPopup");
+  await game.tap("Take");
+  await game.rest();
+  await game.step(2);
+  const counted = (before + 1234.5).toFixed(2);
+  assert.notEqual(game.server.balance.toFixed(2), counted);
+  assert.equal(await game.balanceText(), counted);
+  // The next stake comes off the server's balance.
+  const [held, bet] = [game.server.balance, Number(await game.text("Bet/Value"))];
+  await spin(game, "loss");
+  await game.frames(2);
+  near(await game.shownBalance(), held - bet, 0.005);
+});
+
 test("details: a balance pushed below the stake between free games opens the low-balance popup, and they play on unstaked", async (t) => {
   const game = await open(t, "SL_QERN");
   await intoFreeGames(game);
