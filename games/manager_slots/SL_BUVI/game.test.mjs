@@ -1650,3 +1650,25 @@ test("details: each board bonus starts with the token on the last anchor, its fi
     await game.rest();
   }
 });
+
+for (const path of ["plain", "turbo"])
+  test(`a board's award counted onto the stake's figure stays there until the next stake (${path})`, async (t) => {
+    const game = await open(t, CODE, { before: (server) => (server.balance = 120) });
+    await game.play("loss");
+    game.server.balance += 20;
+    if (path === "turbo") await game.tapThrough("NormalSpeed");
+    await spin(game, "board");
+    await game.until(
+      async () => {
+        if (await game.tappable("SpinControls/Start")) await game.tap("SpinControls/Start");
+        if (await game.tappable("Take")) await game.tap("Take");
+        return game.player.isAtRest(game);
+      },
+      { within: 120, every: 0.25 },
+    );
+    await game.frames(120);
+    near(await game.shownBalance(), game.server.balance - 20, 0.005);
+    await spin(game, "loss");
+    await game.rest();
+    await game.checkBalance();
+  });
