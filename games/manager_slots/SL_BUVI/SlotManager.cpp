@@ -213,6 +213,12 @@ Routine SlotManager::PresentWins() {
     co_await ShowWinLineAnimation(isInFreeSpins ? _freeSpinsRoundWinTotal : payload.winAmount);
 }
 
+// A board's award is counted onto the stake's figure as its popup is taken, and the lines' win after it.
+double SlotManager::CountedOntoStake() const {
+    const double award = isBonus && payload.checkersBonus ? std::max(payload.checkersBonus->winInCash, 0.0) : 0;
+    return outcome.wins.winAmount + award;
+}
+
 Routine SlotManager::AfterRound() {
     if (isInFreeSpins) co_return co_await PlayFreeSpinRound();
     if (!payload.isFreeSpinTriggered) co_return;

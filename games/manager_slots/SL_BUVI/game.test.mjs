@@ -1673,3 +1673,139 @@ test("details: each board bonus starts with the token on the last anchor, its fi
     await game.rest();
   }
 });
+
+for (const path of ["plain", "turbo"])
+  test(`a board's award counted onto the stake's figure stays there until the next stake (${path})`, async (t) => {
+    const game = await open(t, CODE, { before: (server) => (server.balance = 120) });
+    await game.play("loss");
+    game.server.balance += 20;
+    if (path === "turbo") await game.tapThrough("NormalSpeed");
+    await spin(game, "board");
+    await game.until(
+      async () => {
+        if (await game.tappable("SpinControls/Start")) await game.tap("SpinControls/Start");
+        if (await game.tappable("Take")) await game.tap("Take");
+        return game.player.isAtRest(game);
+      },
+      { within: 120, every: 0.25 },
+    );
+    await game.frames(120);
+    near(await game.shownBalance(), game.server.balance - 20, 0.005);
+    await spin(game, "loss");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+describe("free spins, bonus symbols and the balance", () => {
+  const triggerThen = async (game, freeRigs) => {
+    game.server.force("free spins");
+    for (const rig of freeRigs) game.server.force(rig);
+    await game.tap("Spin");
+    await game.untilTappable("SpinControls/Start", { within: 30 });
+  };
+  const freeLoss = {
+    rows: [
+      [1, 4, 2, 5, 1],
+      [7, 5, 4, 4, 2],
+      [3, 2, 8, 2, 4],
+      [2, 3, 7, 6, 5],
+    ],
+    dice: [],
+  };
+  const freeTwoLines = {
+    rows: [
+      [1, 1, 1, 6, 7],
+      [1, 4, 2, 5, 1],
+      [7, 5, 4, 4, 2],
+      [3, 2, 8, 2, 4],
+    ],
+    dice: [],
+  };
+
+  test("free spins whose total reaches no tier end on the big-win popup", async (t) => {
+    const game = await open(t, CODE);
+    await triggerThen(game, [freeTwoLines, ...Array(7).fill(freeLoss)]);
+    await game.tap("SpinControls/Start");
+    let title;
+    await game.until(
+      async () => {
+        if (await game.visible("UniversalWinPopup")) title = (await game.node("UniversalWinPopup/Title")).sprite;
+        if (await game.tappable("Take")) await game.tap("Take");
+        return !(await game.visible("FreeSpinCounter"));
+      },
+      { within: 120, every: 0.25 },
+    );
+    assert.equal(title, "big-win");
+    await game.rest();
+  });
+
+  test("a free spin above seven stakes opens no popup of its own", async (t) => {
+    const game = await open(t, CODE);
+    const mega = {
+      rows: [
+        [0, 0, 0, 0, 0],
+        [0, 0, 0, 0, 0],
+        [1, 1, 1, 1, 1],
+        [5, 5, 5, 5, 5],
+      ],
+      dice: [],
+    };
+    await triggerThen(game, [mega, freeLoss]);
+    await game.tap("SpinControls/Start");
+    await game.until(() => spins(game) >= 3, { within: 60, every: 0.1 });
+    assert.equal(played(game, "winTypeLoop"), 0);
+    assert.equal(await game.visible("UniversalWinPopup"), false);
+    await game.rest({ within: 200 });
+  });
+
+  test("in free spins the win counts to the round's total and the balance by the spin's win, over 1.5 s", async (t) => {
+    const game = await open(t, CODE);
+    await triggerThen(game, [freeTwoLines, freeTwoLines]);
+    await game.tap("SpinControls/Start");
+    await game.until(() => spins(game) >= 2, { within: 10, every: 0 });
+    await game.untilVisible("BigAmount", { within: 20, every: 0 });
+    await game.until(() => spins(game) >= 3, { within: 20, every: 0 });
+    const before = await game.shownBalance();
+    await game.untilVisible("BigAmount", { within: 20, every: 0 });
+    const start = await winReadout(game);
+    await game.step(1.6);
+    const end = await winReadout(game);
+    assert.deepEqual([start[1] !== "6.00", end[1]], [true, "6.00"]);
+    near(await game.shownBalance(), before + 3, 0.005);
+    assert.deepEqual(await game.texts("FreeSpinCounter/TotalWin"), ["TOTAL WIN", "6"]);
+    await game.rest({ within: 200 });
+  });
+
+  test("a free-spin round in auto play counts as one round, its trigger spin", async (t) => {
+    const game = await open(t, CODE);
+    game.server.force("free spins");
+    await startAutoPlay(game, 10);
+    await game.untilVisible("FreeSpinCounter", { within: 30 });
+    await game.until(async () => !(await game.visible("FreeSpinCounter")), { within: 200, every: 0.1 });
+    const after = await game.text("AutoStop/Remaining");
+    await game.until(() => spins(game) >= 10, { within: 30, every: 0.05 });
+    await game.frames(2);
+    await game.until(async () => (await game.text("AutoStop/Remaining")) !== after, { within: 30, every: 0.05 });
+    const next = await game.text("AutoStop/Remaining");
+    assert.deepEqual([after, next], ["9", "8"]);
+    await game.tap("AutoStop");
+    await game.rest();
+  });
+
+  // Each cell is [row, reel]; the reels that zoom are those after the second bonus symbol has landed.
+  for (const [name, cells, zooms] of [
+    ["one on reel 0 and one on reel 4 zoom no reel", ["2,0", "2,4"], [false, false, false, false]],
+    ["two on reel 0 zoom every later reel", ["0,0", "1,0"], [true, true, true, true]],
+  ])
+    test(`bonus symbols: ${name}`, async (t) => {
+      const game = await open(t, CODE);
+      const rows = structuredClone(freeLoss.rows);
+      for (const [row, col] of cells.map((cell) => cell.split(",").map(Number))) rows[row][col] = 11;
+      game.server.force({ rows, golden: false });
+      await game.tap("Spin");
+      const seen = [];
+      for (let reel = 0; reel < 5; reel++) seen.push((await untilPlayed(game, "reelStop")) > 1.5);
+      assert.deepEqual(seen.slice(1), zooms);
+      await game.rest();
+    });
+});
