@@ -2054,3 +2054,15 @@ describe("the refused draw's neighbours, auto-play between its rounds, the link'
     for (let index = 1; index < starts.length; index++) near(starts[index] - starts[index - 1], 24 * 0.05 + 5, 0.02);
   });
 });
+
+test("the back key opens the quit popup, and a second press closes it with the game still running", async (t) => {
+  const game = await start(t);
+  await game.step(1);
+  await game.back();
+  await game.step(0.5);
+  assert.equal(await game.visible("QuitPopup"), true);
+  await game.back();
+  await game.step(0.5);
+  assert.deepEqual([await game.visible("QuitPopup"), game.hasQuit], [false, false]);
+  assert.equal(await game.tappable("Play"), true);
+});

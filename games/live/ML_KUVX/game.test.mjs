@@ -209,6 +209,23 @@ describe("the betting time and the chips", () => {
     assert.equal(game.sounds.slice(since).filter(({ clip }) => clip === "double").length, 2);
     assert.equal((await game.texts("OtherChips/Chip")).length, 3);
   });
+
+  test("a broadcast of the player's own name lays no chip and is not heard; a withdrawal of another's bet takes its chips", async (t) => {
+    const table = await seated(t);
+    const { game, room, server } = table;
+    await stepUntil(table, () => room.isOpen);
+    const bet = (betId, username, amount) => ({ betId, username, betType: "main_bets", betOption: "andar", amount });
+    const since = game.sounds.length;
+    server.push("game:bet_placed", bet("O1", server.session.username, 10));
+    await game.step(0.3);
+    assert.deepEqual([await game.texts("OtherChips/Chip"), game.sounds.slice(since).map(({ clip }) => clip)], [[], []]);
+    server.push("game:bet_placed", bet("Z1", "zed", 10));
+    server.push("game:bet_placed", bet("Z2", "zed", 5));
+    await game.step(0.3);
+    server.push("game:bet_placed", bet("Z1", "zed", -1));
+    await game.step(0.3);
+    assert.deepEqual(await game.texts("OtherChips/Chip"), ["5"]);
+  });
 });
 
 describe("the table", () => {

@@ -2684,3 +2684,20 @@ test("a spin after a win writes the total win back to 00.00 and takes every butt
   for (const name of ["Spin", "AutoSpin", "BetPlus", "BetMinus"]) assert.equal(await game.tappable(name), false, name);
   await playOut(game);
 });
+
+test("a blank in a base result lands as an ordinary symbol, each a draw of its own", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: (answer) => (answer.matrix = answer.matrix.map((row) => row.map(() => "9"))),
+  });
+  await game.tap("Spin");
+  await game.rest({ within: 30 });
+  const shown = [];
+  for (let reel = 0; reel < 5; reel++)
+    for (let row = 0; row < 3; row++) shown.push((await game.node(`Reel${reel}/Cell${row + 2}`)).sprite);
+  for (const sprite of shown) assert.match(sprite, /^symbol\/[0-8]$/);
+  assert.ok(new Set(shown).size > 1, shown.join());
+  await game.checkBalance();
+});

@@ -2558,3 +2558,19 @@ test("details: after their one pass the winning cells keep their last frame or p
   assert.equal(await game.visible(frames), false);
   await game.rest();
 });
+
+test("a new hand-off counts unanswered pings from its first interval, before the new link's init", async (t) => {
+  const game = await launch(t, "SL_JOZA");
+  const { server } = game;
+  server.fault("game:init", { silence: true });
+  server.fault("game:ping", { silence: true });
+  const token = { cookie: await server.launchToken("SL_JOZA"), socketURL: server.url, nameSpace: "playground" };
+  const connects = () => server.record.filter(({ kind }) => kind === "connect").length;
+  const before = connects();
+  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(token));
+  await game.until(() => connects() > before);
+  const shown = await game.timeUntil(() => game.visible("ReconnectPopup/text=2 / 5"), { within: 8 });
+  assert.ok(Math.abs(shown - 4) <= 0.3, `${shown}`);
+  await game.untilVisible("DisconnectPopup", { within: 8 });
+  game.takeFaults();
+});
