@@ -152,7 +152,7 @@ void Session::ReceiveAuthData(std::string jsonData) {
     if (data) {
         const bool lacksAsEmpty = options.recordKeepsNameSpace || options.recordLacksNameSpaceAsEmpty;
         std::string socketNamespace = data->nameSpace.value_or(lacksAsEmpty ? "" : options.nameSpace);
-        if (options.recordKeepsNameSpace && Trim(socketNamespace).empty()) socketNamespace = nameSpace;
+        if (options.recordKeepsNameSpace && socketNamespace.empty()) socketNamespace = nameSpace;
         ReceiveAuthToken(data->socketURL, data->cookie, std::move(socketNamespace));
     } else {
         lines.Write(options.log.refusedHandOff, options.log.invalidAuth, data.Error());

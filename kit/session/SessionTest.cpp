@@ -204,20 +204,25 @@ TEST_F(SessionTest, ACheckedHandOffTrimsItsNameSpaceAsTheGameSaysAndComparesWhat
 
 TEST_F(SessionTest, AJsonHandOffWithAnEmptyOrNoNameSpaceKeepsTheOneInUseOnlyWhereTheGameSaysSo) {
     const std::string record = R"({"socketURL":"http://127.0.0.1:9","cookie":"second")";
-    // The three-text hand-off, a record with an empty namespace and one without, and the namespace each goes to.
+    // The three-text hand-off, a record with an empty namespace and one without, and the namespace each goes to; one
+    // of blanks is not empty, and is handed on.
     for (const bool keeps : {false, true}) {
-        Session& session = root.AddChild("Link").Add<Session>(SessionOptions{
-            .recordKeepsNameSpace = keeps, .checksHandOff = true, .log = {.newHandOff = "Applying {0} to '{1}'."}});
+        Session& session =
+            root.AddChild("Link").Add<Session>(SessionOptions{.recordKeepsNameSpace = keeps,
+                                                              .checkedNameSpace = CheckedNameSpace::AsHanded,
+                                                              .checksHandOff = true,
+                                                              .log = {.newHandOff = "Applying {0} to '{1}'."}});
         session.ReceiveAuthToken(address, "first", "room");
-        session.ReceiveAuthData(record + R"(,"nameSpace":" "})");
+        session.ReceiveAuthData(record + R"(,"nameSpace":""})");
         session.ReceiveAuthToken(address, "third", "");
         session.ReceiveAuthData(record + "}");
+        session.ReceiveAuthData(R"({"socketURL":"http://127.0.0.1:9","cookie":"fifth","nameSpace":" "})");
         std::vector<std::string> applied;
         for (const std::string& line : logLines)
             if (Contains(line, "Applying ")) applied.push_back(line.substr(line.find('\'')));
         const std::vector<std::string> wanted =
-            keeps ? std::vector<std::string>{"'room'.", "'room'.", "''.", "''."}
-                  : std::vector<std::string>{"'room'.", "''.", "''.", "'playground'."};
+            keeps ? std::vector<std::string>{"'room'.", "'room'.", "''.", "''.", "' '."}
+                  : std::vector<std::string>{"'room'.", "''.", "''.", "'playground'.", "' '."};
         EXPECT_EQ(applied, wanted) << keeps;
         root.DestroyChildren();
         Frames();
