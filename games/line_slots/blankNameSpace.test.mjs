@@ -31,6 +31,7 @@ for (const code of [
   "SL_VUQI",
   "SL_GOKI",
   "SL_QUZA",
+  "SL_ROMIX",
 ])
   test(`${code}: a namespace of blanks from the platform is joined as it stands`, async (t) => {
     const game = await launch(t, code);

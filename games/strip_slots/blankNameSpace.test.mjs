@@ -2,7 +2,7 @@
 // and its link joins that namespace, not the root one; every line that tells the namespace tells it with its blanks.
 import { assert, launch, test } from "../../tests/support/game.mjs";
 
-for (const code of ["SL_RG"])
+for (const code of ["SL_RG", "SL_ZUNO"])
   test(`${code}: a namespace of blanks from the platform is joined as it stands`, async (t) => {
     const game = await launch(t, code);
     const { server } = game;

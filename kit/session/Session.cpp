@@ -110,14 +110,17 @@ void Session::ReceiveAuthToken(std::string url, std::string token, std::string s
         }
         if (options.writesAddressInFull) url = address->ToString();
         if (options.blankNameSpaceKeepsCurrent && Trim(socketNamespace).empty()) socketNamespace = nameSpace;
-        socketNamespace = Trim(Trim(socketNamespace), "/");
+        if (options.checkedNameSpace == CheckedNameSpace::Trimmed) socketNamespace = Trim(Trim(socketNamespace), "/");
+        else if (options.checkedNameSpace == CheckedNameSpace::SlashesTrimmed)
+            socketNamespace = Trim(socketNamespace, "/");
     } else if (socketNamespace.empty() && !options.keepsEmptyNameSpace) {
         socketNamespace = nameSpace;
     }
     if (options.forcesNameSpace) socketNamespace = options.nameSpace;
     url = OrSetting(std::move(url), "testSocketURI");
     if (options.checksHandOff || options.emptyTokenTakesSetting) token = OrSetting(std::move(token), "testToken");
-    if (options.trimsNameSpace) socketNamespace = Trim(socketNamespace);
+    const bool keepsBlanks = options.checksHandOff && options.checkedNameSpace != CheckedNameSpace::Trimmed;
+    if (options.trimsNameSpace && !keepsBlanks) socketNamespace = Trim(socketNamespace);
     const bool sameLogin = gameSocket && url == socketURL && token == authToken;
     const bool repeated = sameLogin && socketNamespace == nameSpace;
     const bool ignored = options.checksHandOff ? repeated
@@ -149,7 +152,7 @@ void Session::ReceiveAuthData(std::string jsonData) {
     if (data) {
         const bool lacksAsEmpty = options.recordKeepsNameSpace || options.recordLacksNameSpaceAsEmpty;
         std::string socketNamespace = data->nameSpace.value_or(lacksAsEmpty ? "" : options.nameSpace);
-        if (options.recordKeepsNameSpace && Trim(socketNamespace).empty()) socketNamespace = nameSpace;
+        if (options.recordKeepsNameSpace && socketNamespace.empty()) socketNamespace = nameSpace;
         ReceiveAuthToken(data->socketURL, data->cookie, std::move(socketNamespace));
     } else {
         lines.Write(options.log.refusedHandOff, options.log.invalidAuth, data.Error());

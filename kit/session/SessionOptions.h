@@ -76,6 +76,11 @@ struct BackgroundOptions {
 /// What an unchecked hand-off does that the session has had before.
 enum class RepeatedHandOff { Reconnects, SameLogin, SameLink };
 
+/// With `checksHandOff`: what the namespace from the platform loses before it is used. `Trimmed`: its blanks, then
+/// every "/" at either end, so that one of blanks only is the root namespace; `SlashesTrimmed`: every "/" at either
+/// end alone, its blanks kept; `AsHanded`: nothing, so that only an empty one is the root namespace.
+enum class CheckedNameSpace { Trimmed, SlashesTrimmed, AsHanded };
+
 /// What marks a message as the init.
 enum class InitMark { Id, IdInAnyCase, Event };
 /// When `OnGameEntered` is raised. `ByGame` leaves it, and lifting the blocker, to `ReportEntered`.
@@ -278,6 +283,9 @@ struct SessionOptions {
     bool trimsNameSpace = true;
     /// With `checksHandOff`: a namespace of blanks only is the one in use rather than the root namespace.
     bool blankNameSpaceKeepsCurrent = false;
+    /// With `checksHandOff`: how the namespace from the platform is trimmed; `trimsNameSpace` adds nothing to it
+    /// unless it is `Trimmed`.
+    CheckedNameSpace checkedNameSpace = CheckedNameSpace::Trimmed;
     /// A one-text hand-off whose record has an empty namespace, or none, keeps the one in use rather than taking the
     /// root namespace or "playground"; the three-text hand-off still takes an empty one as the root namespace.
     bool recordKeepsNameSpace = false;
@@ -287,9 +295,9 @@ struct SessionOptions {
     /// With `checksHandOff`: the address is written out in full ("scheme://host:port/path") before it is compared,
     /// used and logged.
     bool writesAddressInFull = false;
-    /// Refuses a bad address or an empty token, trims the namespace's slashes, and ignores a repeated hand-off.
-    /// Otherwise every hand-off connects anew, and the settings "games": {"testSocketURI", "testToken"} stand in for
-    /// an empty address or token.
+    /// Refuses a bad address or an empty token, trims the namespace (`checkedNameSpace`), and ignores a repeated
+    /// hand-off. Otherwise every hand-off connects anew, and the settings "games": {"testSocketURI", "testToken"} stand
+    /// in for an empty address or token.
     bool checksHandOff = false;
     /// With `checksHandOff`: the schemes that an address may have, in any case; with none, any.
     std::vector<std::string> schemes = {};

@@ -168,22 +168,61 @@ TEST_F(SessionTest, ACheckedHandOffCanUseItsAddressInFullAndKeepTheNameSpaceForA
     }
 }
 
+TEST_F(SessionTest, ACheckedHandOffTrimsItsNameSpaceAsTheGameSaysAndComparesWhatItKept) {
+    struct Case {
+        CheckedNameSpace trim;
+        std::string handedOver;
+        std::string applied;
+    };
+    using enum CheckedNameSpace;
+    const std::vector<Case> cases{
+        {Trimmed, "  ", ""},
+        {Trimmed, " /room/ ", "room"},
+        {SlashesTrimmed, "  ", "  "},
+        {SlashesTrimmed, "//room/", "room"},
+        {SlashesTrimmed, "/  /", "  "},
+        {SlashesTrimmed, " /room/ ", " /room/ "},
+        {SlashesTrimmed, "/", ""},
+        {AsHanded, "  ", "  "},
+        {AsHanded, "/room/", "/room/"},
+        {AsHanded, "", ""},
+    };
+    for (const Case& test : cases) {
+        Session& session = root.AddChild("Link").Add<Session>(SessionOptions{
+            .checkedNameSpace = test.trim, .checksHandOff = true, .log = {.newHandOff = "Applying {0} to '{1}'."}});
+        // The same hand-off again is a repeat of the link set up, and is ignored.
+        for (int time = 0; time < 2; ++time) session.ReceiveAuthToken(address, "token", test.handedOver);
+        std::vector<std::string> applied;
+        for (const std::string& line : logLines)
+            if (Contains(line, "Applying ")) applied.push_back(line.substr(line.find('\'') + 1));
+        EXPECT_EQ(applied, std::vector<std::string>{test.applied + "'."}) << "[" << test.handedOver << "]";
+        root.DestroyChildren();
+        Frames();
+        logLines.clear();
+    }
+}
+
 TEST_F(SessionTest, AJsonHandOffWithAnEmptyOrNoNameSpaceKeepsTheOneInUseOnlyWhereTheGameSaysSo) {
     const std::string record = R"({"socketURL":"http://127.0.0.1:9","cookie":"second")";
-    // The three-text hand-off, a record with an empty namespace and one without, and the namespace each goes to.
+    // The three-text hand-off, a record with an empty namespace and one without, and the namespace each goes to; one
+    // of blanks is not empty, and is handed on.
     for (const bool keeps : {false, true}) {
-        Session& session = root.AddChild("Link").Add<Session>(SessionOptions{
-            .recordKeepsNameSpace = keeps, .checksHandOff = true, .log = {.newHandOff = "Applying {0} to '{1}'."}});
+        Session& session =
+            root.AddChild("Link").Add<Session>(SessionOptions{.recordKeepsNameSpace = keeps,
+                                                              .checkedNameSpace = CheckedNameSpace::AsHanded,
+                                                              .checksHandOff = true,
+                                                              .log = {.newHandOff = "Applying {0} to '{1}'."}});
         session.ReceiveAuthToken(address, "first", "room");
-        session.ReceiveAuthData(record + R"(,"nameSpace":" "})");
+        session.ReceiveAuthData(record + R"(,"nameSpace":""})");
         session.ReceiveAuthToken(address, "third", "");
         session.ReceiveAuthData(record + "}");
+        session.ReceiveAuthData(R"({"socketURL":"http://127.0.0.1:9","cookie":"fifth","nameSpace":" "})");
         std::vector<std::string> applied;
         for (const std::string& line : logLines)
             if (Contains(line, "Applying ")) applied.push_back(line.substr(line.find('\'')));
         const std::vector<std::string> wanted =
-            keeps ? std::vector<std::string>{"'room'.", "'room'.", "''.", "''."}
-                  : std::vector<std::string>{"'room'.", "''.", "''.", "'playground'."};
+            keeps ? std::vector<std::string>{"'room'.", "'room'.", "''.", "''.", "' '."}
+                  : std::vector<std::string>{"'room'.", "''.", "''.", "'playground'.", "' '."};
         EXPECT_EQ(applied, wanted) << keeps;
         root.DestroyChildren();
         Frames();

@@ -11,6 +11,8 @@ Slot::ClientOptions Options() {
     Slot::ClientOptions options = BufferRowClientOptions("SL-KOMZ");
     // Its server may write its keys in another letter case than the records name them.
     options.session.keys = JsonKeys::AnyCase;
+    // A namespace from the platform is taken as it stands: only an empty one is the root namespace.
+    options.session.checkedNameSpace = CheckedNameSpace::AsHanded;
     // The tension plays once through, and each held reel starts it again from its beginning.
     options.audio = Slot::StandardAudio({{"anticipation", {"tension"}, Cue::Kind::Cut, "anticipation"},
                                          {"trigger-land", {"scatter"}},

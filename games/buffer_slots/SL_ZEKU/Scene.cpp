@@ -9,6 +9,8 @@ namespace {
 
 Slot::ClientOptions Options() {
     Slot::ClientOptions options = BufferRowClientOptions("SL-ZEKU");
+    // A namespace from the platform is taken as it stands: only an empty one is the root namespace.
+    options.session.checkedNameSpace = CheckedNameSpace::AsHanded;
     options.audio = Slot::StandardAudio({{"anticipation", {"tension"}, Cue::Kind::Cut, "anticipation"},
                                          {"reel-stop", {"stop"}, Cue::Kind::Effect, "reel-stop"},
                                          {"trigger-land", {"scatter"}},

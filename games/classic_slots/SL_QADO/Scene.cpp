@@ -22,6 +22,8 @@ void BuildScene(Node& root) {
     options.session.background.toldAgain = true;
     // The window's focus and pause reach the interface, which silences or sounds the game before it tells the session.
     options.session.background.source = FocusSource::ApplicationViaGame;
+    // A namespace from the platform loses only its slashes at either end: one of blanks is joined as it stands.
+    options.session.checkedNameSpace = CheckedNameSpace::SlashesTrimmed;
     // A size, and a device's code, are taken without a line of their own.
     options.orientation.modeLog = "";
     options.orientation.deviceLog = "";

@@ -13,6 +13,8 @@ SessionOptions Link() {
     SessionOptions link = Classic::CheckedSession();
     // The window's focus and pause reach the interface, which silences the game and tells the session.
     link.background.source = FocusSource::ApplicationViaGame;
+    // A namespace from the platform loses only its slashes at either end: one of blanks is joined as it stands.
+    link.checkedNameSpace = CheckedNameSpace::SlashesTrimmed;
     return link;
 }
 

@@ -61,6 +61,8 @@ Slot::ClientOptions Options() {
     options.session.background.toldAgain = true;
     // The window's focus and pause reach the interface, which silences or sounds the game before it tells the session.
     options.session.background.source = FocusSource::ApplicationViaGame;
+    // A namespace from the platform loses only its slashes at either end: one of blanks is joined as it stands.
+    options.session.checkedNameSpace = CheckedNameSpace::SlashesTrimmed;
     // The first layout turns and fits over 0.2 s, as every later one does.
     options.orientation.animatesFirstLayout = true;
     // The music and effects switches are only read at the start: the sliders set the levels alone, and show them,

@@ -54,6 +54,8 @@ Theme Neon() {
 SessionOptions Link() {
     SessionOptions link{
         .keepsEmptyNameSpace = true,
+        // A namespace from the platform is taken as it stands: only an empty one is the root namespace.
+        .checkedNameSpace = CheckedNameSpace::AsHanded,
         .checksHandOff = true,
         // An address that is not absolute is refused, and the game says that it cannot connect.
         .schemes = {"http", "https", "ws", "wss"},

@@ -75,6 +75,8 @@ Slot::ClientOptions Options() {
     SessionOptions& session = options.session;
     session.keepsEmptyNameSpace = true;
     session.recordKeepsNameSpace = true;
+    // A namespace from the platform is taken as it stands: only an empty one is the root namespace.
+    session.checkedNameSpace = CheckedNameSpace::AsHanded;
     session.connectTimeout = 3;
     session.entering = Entering::EveryInit;
     session.exitWait = 0;

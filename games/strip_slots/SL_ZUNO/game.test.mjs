@@ -1613,6 +1613,15 @@ test("a one-text hand-off with an empty namespace, or none, keeps the game's own
   await game.play("losing");
 });
 
+test("a one-text hand-off with a namespace of blanks joins it as it stands", async (t) => {
+  const game = await launch(t, "SL_ZUNO");
+  const connects = () => game.server.record.filter(({ kind }) => kind === "connect").map(({ name }) => name);
+  const asked = connects().length;
+  await game.handOffAgain({ nameSpace: "  ", cookie: await game.server.launchToken("SL_ZUNO") });
+  await game.step(1);
+  assert.deepEqual(connects().slice(asked), ["connect /  "]);
+});
+
 test("a spin's request, and a one-text hand-off without a record, are told in the game's words", async (t) => {
   const game = await launch(t, "SL_ZUNO");
   assert.deepEqual(await spinRequestLines(game, "losing"), ["[SocketIO] Spin request: betIndex=0, isFreeSpin=False"]);
