@@ -1692,3 +1692,14 @@ test("a way's index picks its drawing, and its cells are the answer's, a row of 
   await game.tap("Spin");
   await game.rest();
 });
+
+test("a square window on a desktop is no landscape: the interface turns", async (t) => {
+  const game = await launch(t, "SL_DUKI");
+  await game.member("OrientationChange", "DeviceCheck", "desktop");
+  await game.resize(1000, 1000);
+  await game.step(1);
+  assert.equal(
+    game.log.filter(({ text }) => text.startsWith("[OrientationChange] Dimensions")).at(-1).text,
+    "[OrientationChange] Dimensions: 1000x1000, Mode: DesktopPortrait, isLandscape: False, isMobile: False",
+  );
+});

@@ -1509,3 +1509,15 @@ test("the reels' loop sounds on through the last reel's landing, until a loss is
 test("details: a later init's line table gives a win's cells, while its line shows as the first init gave it", async (t) => {
   await laterInitLightsItsCells(await start(t));
 });
+
+test("a second hand-off closes the first link before it opens its own, and the game is not entered again", async (t) => {
+  const game = await start(t);
+  const { sockets } = await game.statistics();
+  const closed = game.server.received("disconnect /playground").length;
+  await game.handOffAgain();
+  await game.until(() => game.server.received("connect /playground").length === 2, { within: 3 });
+  await game.step(1);
+  assert.equal(game.server.received("disconnect /playground").length, closed + 1);
+  assert.equal((await game.statistics()).sockets, sockets, "one link for the game, as before");
+  assert.equal(game.entered.length, 1);
+});

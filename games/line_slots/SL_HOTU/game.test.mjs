@@ -1172,3 +1172,15 @@ test("details: an init of nine lines sets up nine line buttons, numbered from 1,
     Array.from({ length: 9 }, (_, line) => [`LineButton${line + 1}`, String(line + 1)]),
   );
 });
+
+test("a lost gamble that leaves less than the stake shows the balance in three decimals and opens the low-balance popup", async (t) => {
+  const game = await launch(t, "SL_HOTU", { before: (server) => (server.balance = 3) });
+  game.server.fault("GAMBLE_OFFER", { delay: 3000 });
+  await spin(game, "gamble lost", { total: 3 });
+  await game.rest();
+  assert.deepEqual(await shown(game), ["4.000", "3.000"]);
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  await game.step(3);
+  assert.deepEqual(await shown(game), ["1.000", "0.000"]);
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+});

@@ -7,12 +7,12 @@ namespace {
 
 constexpr int fiveStar = 11;
 constexpr int champagne = 12;
-/// A reel's clip at rest, and while enlarged symbols show on it: wider and taller than its cells.
-constexpr Vec2 m_N_Slot{236, 600};
-constexpr Vec2 m_Z_Slot{300, 690};
+/// A reel's clip at rest, and while enlarged symbols show on it: the clip grows by their difference.
+constexpr Vec2 m_N_Slot{300, 700};
+constexpr Vec2 m_Z_Slot{400, 840};
 /// How far the jets, yachts, roadsters, watches and diamonds reach beyond their cells, and the star and the bottle.
-constexpr Vec2 m_Z_Icon{32, 32};
-constexpr Vec2 m_Z_S_Icon{64, 64};
+constexpr Vec2 m_Z_Icon{50, 50};
+constexpr Vec2 m_Z_S_Icon{100, 100};
 
 Color BrightColour() {
     return Color::FromHsv(Random::Range(0.f, 1.f), Random::Range(0.5f, 1.f), Random::Range(0.8f, 1.f));

@@ -635,9 +635,9 @@ test("landed jets to diamonds grow over their cells, the star and the bottle twi
   const plain = await side(0, 1);
   await game.tap("Spin");
   await game.rest();
-  // 32 units more on each side, or 64.
+  // 50 units more on each side, or 100.
   const grown = [await side(0, 0), await side(0, 1), await side(0, 2), await side(1, 1), await side(0, 4)];
-  assert.deepEqual(grown, [plain + 64, plain, plain + 128, plain + 128, plain + 64]);
+  assert.deepEqual(grown, [plain + 100, plain, plain + 200, plain + 200, plain + 100]);
   // At rest only the cells show, so that what has grown may reach over the frame.
   assert.equal(await game.visible("Reel0/Filler"), false);
   await game.screenshot(t.shot("enlarged.png"));

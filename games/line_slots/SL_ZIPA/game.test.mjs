@@ -1014,3 +1014,18 @@ test("auto spin stopped mid-spin finishes that spin with the controls held, then
   assert.equal(spins(), 1, "no spin after the stop");
   assert.equal(await game.tappable("Spin"), true);
 });
+
+test("auto spin stopped mid-spin still shows that spin's win popup, and no spin follows it", async (t) => {
+  const game = await start(t);
+  const spins = () => sentTexts(game).filter((text) => text.includes('"type":"SPIN"')).length;
+  game.server.force("scatter");
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => spins() === 1, { within: 5 });
+  await game.tap("AutoSpinStop");
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal(await game.tappable("Spin"), false);
+  await game.untilTappable("Spin", { within: 20 });
+  await game.step(3);
+  assert.equal(spins(), 1, "no spin after the stop");
+});
