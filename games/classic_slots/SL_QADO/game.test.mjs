@@ -1475,3 +1475,25 @@ test("the back key opens the exit question, closes it, and opens it again, never
   assert.deepEqual(seen, [true, false, true]);
   assert.ok(await game.isInGame());
 });
+
+test("details: under autoplay a win's rig stands frozen over its cell after the loop, while a symbol of frames gives its cell back", async (t) => {
+  const game = await open(t);
+  const edit = ({ payload }) =>
+    Object.assign(payload, {
+      winAmount: 0.2,
+      grandTotalWin: 0.2,
+      lineWins: [{ lineId: 0, symbolId: "7", positions: [3, 4], payout: 0.2 }],
+    });
+  game.server.fault("SPIN", { edit, times: 1 });
+  game.server.force({ line: [6, 7, 9] });
+  game.server.force("loss");
+  const wins = played(game, "win").length;
+  await startAutoPlay(game, 10);
+  await game.until(() => played(game, "win").length > wins, { every: 0, within: 10 });
+  const boxes = async () => (await game.nodes("WinBoxes/WinBox")).filter((box) => box.active).length;
+  await game.step(0.6);
+  assert.equal(await boxes(), 2, "both symbols play in their boxes");
+  await game.step(0.65);
+  assert.equal(await boxes(), 1, "the rig's box alone stays");
+  assert.equal((await game.node("Reel0/Cell5")).alpha, 1, "the cell of frames shows again");
+});

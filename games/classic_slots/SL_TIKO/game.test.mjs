@@ -1464,3 +1464,19 @@ test("details: a spin pressed again as it starts asks once and turns its reels o
   assert.equal(game.sounds.slice(heard).filter(({ clip }) => clip === "spin-loop").length, 1);
   await game.checkBalance();
 });
+
+test("details: in a tall window a device code names a phone by its keywords in any case, unless it says desktop", async (t) => {
+  const game = await open(t);
+  await game.resize(720, 1560);
+  for (const [code, turn] of [
+    ["SM-mb123", 0],
+    ["iPhone15", 0],
+    ["MOBILE", 0],
+    ["Desktop-MB", 270],
+    ["tablet", 270],
+  ]) {
+    await game.member("OrientationChange", "DeviceCheck", code);
+    await game.step(1);
+    assert.equal(Math.round((((await game.node("OC/Stage")).rotation % 360) + 360) % 360), turn, code);
+  }
+});

@@ -2250,3 +2250,19 @@ test("a line pointed at while the lines show one by one stays with the pointer, 
   await game.hover("Spin");
   assert.deepEqual([await lineShown(game, 1), await lineShown(game, 4)], [false, true]);
 });
+
+test("details: an init without features stakes the line bet once, and a spin plays without a fault", async (t) => {
+  const game = await start(t, {
+    before: (server) => {
+      server.balance = 1000;
+      server.fault("game:init", { edit: (init) => delete init.features });
+    },
+  });
+  assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["0.1", "0.1"]);
+  const sent = game.server.received("request").length;
+  await spin(game, "loss");
+  await game.until(async () => (await game.text("Balance/Value")) === "999.900", { within: 1.5 });
+  await game.step(3);
+  assert.equal(game.server.received("request").length, sent + 1);
+  assert.equal(await game.tappable("Spin"), true);
+});

@@ -1847,3 +1847,18 @@ test("details: a later init's line table leaves a win's line drawn along the row
   assert.deepEqual(await rowsOfLine(), first);
   await game.rest();
 });
+
+test("details: the quit popup closed by the back key under the disconnection popup leaves the backdrop behind it", async (t) => {
+  const game = await start(t);
+  await game.back();
+  await game.untilVisible("QuitPopup");
+  game.server.disconnect();
+  await game.untilVisible("DisconnectPopup", { within: 10 });
+  assert.equal(await game.visible("QuitPopup"), true, "the quit popup under the disconnection popup");
+  await game.step(1);
+  await game.back();
+  await game.step(0.5);
+  assert.equal(await game.visible("QuitPopup"), false);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+  assert.equal(await game.visible("Backdrop"), true);
+});

@@ -1239,3 +1239,11 @@ test("details: the big win's banner stops as its popup closes, and the next big 
   assert.equal(await frame(), 0);
   await game.rest({ within: 20 });
 });
+
+test("details: a size from the platform with blanks around its numbers and a plus sign reads as that size", async (t) => {
+  const game = await start(t);
+  await game.member("OrientationChange", "SwitchDisplay", " 1080 , +2340 ");
+  await game.step(0.5);
+  assert.equal(await stageTurn(game), -90);
+  assert.deepEqual(game.takeFaults(), []);
+});
