@@ -27,6 +27,9 @@ struct StripWinOptions {
     std::function<std::string(const ReelView& reels, int position, int symbolId)> winFrames = {};
     /// A line in turn stands so long, its frames looping meanwhile, in place of its loops.
     std::optional<float> lineSeconds = {};
+    /// While a round's count-up runs beside the wins, the frames go once through with it, each at its share of the
+    /// count-up's time and the last one held, in place of looping at their own pace.
+    bool framesFollowCountUp = false;
     /// The tint of the symbols that take no part: white leaves them as they are, a grey darkens the grid about the
     /// winning cells.
     Color bystanders = Color::White;

@@ -25,10 +25,10 @@ Sprite WinBoxSelector::GetSprite(int index) const {
     return {};
 }
 
-bool TwoPhaseWins::CoverAt(int position) const {
+bool TwoPhaseWins::CoverAt(int position, const FramePace& pace) const {
     const int id = SymbolAt(position);
     return CellAt(position).Cover(
-        options.winFrames ? options.winFrames(*reels, position, id) : fmt::format("win/{}", id), options.winSymbolPace);
+        options.winFrames ? options.winFrames(*reels, position, id) : fmt::format("win/{}", id), pace);
 }
 
 int TwoPhaseWins::SymbolAt(int position) const {
@@ -150,6 +150,12 @@ Routine TwoPhaseWins::AnimateWinPositions(std::vector<WinLine> lines, int loops,
         co_return;
     }
     for (const Ref<StripCell>& cell : cells) cell->Dim(options.bystanders);
+    // One pass over the count-up's time shows at each moment the frame of its progress, the last one at its end.
+    FramePace pace = options.winSymbolPace;
+    if (show.countUp && options.framesFollowCountUp) {
+        pace.passSeconds = show.countUpSeconds;
+        pace.once = true;
+    }
     bool hasFrames = false;
     std::set<int> boxed = PositionsOf(lines);
     for (const int position : show.alsoBoxed)
@@ -157,7 +163,7 @@ Routine TwoPhaseWins::AnimateWinPositions(std::vector<WinLine> lines, int loops,
     for (const int position : boxed) {
         StripCell& cell = *cells[position];
         cell.EnableWinBox(box.value_or(boxes.sprites.empty() ? Sprite() : boxes.GetRandomSprite()));
-        if (CoverAt(position)) hasFrames = true;
+        if (CoverAt(position, pace)) hasFrames = true;
         else if (options.pulsesWithoutFrames) cell.Pulse(loops);
         else cell.Swell();
     }

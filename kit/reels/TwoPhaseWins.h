@@ -67,8 +67,9 @@ private:
     void Clear();
     bool IsOnGrid(int position) const { return position >= 0 && position < int(cells.size()); }
     int SymbolAt(int position) const;
-    /// The cell's symbol under its frames, at the wins' pace; false without any.
-    bool CoverAt(int position) const;
+    /// The cell's symbol under its frames, at that pace; false without any.
+    bool CoverAt(int position, const FramePace& pace) const;
+    bool CoverAt(int position) const { return CoverAt(position, options.winSymbolPace); }
     std::vector<int> PositionsOf(int symbolId) const;
     std::set<int> PositionsOf(const std::vector<WinLine>& lines) const;
 

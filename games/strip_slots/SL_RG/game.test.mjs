@@ -275,6 +275,30 @@ test("in turn each line plays its symbols' frames once, a second, before the nex
   for (const gap of gaps(turns)) near(gap, 1.05, 0.04);
 });
 
+test("all the lines' cells step through their frames with the win's count-up, ending on the last", async (t) => {
+  const game = await open(t);
+  await spin(game, "lines", (payload) => {
+    payload.lineWins = payload.lineWins.slice(0, 2);
+    [payload.lineWins[0].payout, payload.lineWins[1].payout] = [200, 40];
+    payload.winAmount = payload.linesWinAmount = 240;
+  });
+  await game.until(async () => (await game.nodes("WinAnimation")).length > 0, { within: 30, every: 0 });
+  const samples = [];
+  for (let progress = 0, frame = 0; progress < 1 && frame < 120; frame++, await game.step(1 / 60)) {
+    progress = (await shownWin(game)) / 240;
+    for (const { frame, frames } of await game.nodes("WinAnimation")) samples.push({ progress, frame, frames });
+  }
+  assert.ok(
+    samples.some(({ progress }) => progress > 0.9),
+    "the count-up was not followed to its end",
+  );
+  for (const { progress, frame, frames } of samples) {
+    // A frame that the count-up's progress reaches exactly may show on either side of its edge.
+    const allowed = [progress - 1e-4, progress + 1e-4].map((p) => Math.min(frames - 1, Math.floor(p * frames)));
+    assert.ok(allowed.includes(frame), `frame ${frame} of ${frames} at ${progress.toFixed(3)} of the count-up`);
+  }
+});
+
 test("free spins wait for their start, hold the balance, and hand autoplay back one round down", async (t) => {
   const game = await open(t);
   for (let round = 0; round < 6; round++) game.server.force("loss");
