@@ -1692,3 +1692,15 @@ test("a way's index picks its drawing, and its cells are the answer's, a row of 
   await game.tap("Spin");
   await game.rest();
 });
+
+test("the speed press sounds its own cue, and a held spin button clicks before the autoplay panel opens to its own", async (t) => {
+  const game = await open(t);
+  const clips = async (action) => {
+    const from = game.sounds.length;
+    await action();
+    await game.step(0.5);
+    return game.sounds.slice(from).map(({ clip }) => clip);
+  };
+  assert.deepEqual(await clips(() => game.tap("Speed")), ["select"]);
+  assert.deepEqual(await clips(() => game.hold("Spin", 3.1)), ["click", "whoosh"]);
+});
