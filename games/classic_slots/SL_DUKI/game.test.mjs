@@ -1703,3 +1703,15 @@ test("a square window on a desktop is no landscape: the interface turns", async 
     "[OrientationChange] Dimensions: 1000x1000, Mode: DesktopPortrait, isLandscape: False, isMobile: False",
   );
 });
+
+test("the speed press sounds its own cue, and a held spin button clicks before the autoplay panel opens to its own", async (t) => {
+  const game = await open(t);
+  const clips = async (action) => {
+    const from = game.sounds.length;
+    await action();
+    await game.step(0.5);
+    return game.sounds.slice(from).map(({ clip }) => clip);
+  };
+  assert.deepEqual(await clips(() => game.tap("Speed")), ["select"]);
+  assert.deepEqual(await clips(() => game.hold("Spin", 3.1)), ["click", "whoosh"]);
+});

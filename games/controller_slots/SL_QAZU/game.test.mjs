@@ -81,6 +81,7 @@ test("the link answers each true socket state with AUTH, takes the first init on
   await game.tap("BetPlus");
   assert.equal(await info(game), "Total lines: 20 x Bet per line: 0.2 = Total bet: 4");
   assert.equal(await game.text("TotalBet/Value"), "4");
+  const balance = await game.shownBalance();
   game.server.push("game:init", {
     id: "initData",
     gameData: { bets: [7], lines: [[1, 1, 1, 1, 1]] },
@@ -88,6 +89,7 @@ test("the link answers each true socket state with AUTH, takes the first init on
   });
   await game.frames(3);
   assert.equal(await game.text("TotalBet/Value"), "4", "a later init is ignored");
+  assert.equal(await game.shownBalance(), balance, "its balance too");
 
   await spin(game, "loss");
   await game.frames(2);

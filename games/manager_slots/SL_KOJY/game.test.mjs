@@ -440,16 +440,25 @@ test("a later init with another line table leaves the pay lines drawn as they st
   assert.deepEqual(await rows(), drawn);
 });
 
-test("a later init without its symbol table leaves the rules' pays as they read", async (t) => {
+test("a later init without its symbol table or jackpots leaves the rules' pays, the heat-up and the jackpots as they read", async (t) => {
   const game = await open(t, CODE);
+  game.server.push("jackpot:sync", {
+    values: { grandJackpot: "7", majorJackpot: "$9", minorJackpot: "3", miniJackpot: "12.5" },
+  });
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
-  const pays = async () => [await game.text("RulesPanel/Pays0/Pays"), await game.text("RulesPanel/Pays9/Pays")];
-  const before = await pays();
+  const shown = async () => ({
+    pays: [await game.text("RulesPanel/Pays0/Pays"), await game.text("RulesPanel/Pays9/Pays")],
+    heatUp: await game.texts("RulesPanel/HeatUp/Value"),
+    jackpots: await game.texts("Jackpots/Value"),
+  });
+  const before = await shown();
+  assert.deepEqual(before.jackpots, ["$7", "$9", "$3", "$12.5"]);
   const later = rules.init({ player: { balance: 100 } });
   delete later.uiData.paylines;
+  delete later.jackpotData;
   game.server.push("game:init", later);
   await game.frames(3);
-  assert.deepEqual(await pays(), before);
+  assert.deepEqual(await shown(), before);
 });
 
 test("every pay card of the rules holds its lines at the pay text's own size, the seven of RIVE'VA ZE too", async (t) => {
