@@ -95,8 +95,9 @@ Routine SlotManager::PlayFeatures() {
     if (HeatUpCount >= 2) {
         client.audio->Play("heatEmUp");
         ui.UpdateBalance(ui.currentBalance + payload.heatEmUpWin, true);
-        if (isInFreeSpins) LeaveCountShown(ui.currentBalance + payload.heatEmUpWin);
-        // Held in the balance that the line wins and the dial count on from, so that the round ends on the server's.
+        LeaveCountShown(ui.currentBalance + payload.heatEmUpWin);
+        // Held in the balance that the line wins and the dial count on from, so that none of it drops off the shown
+        // balance.
         ui.currentBalance += payload.heatEmUpWin;
         if (isInFreeSpins) {
             _freeSpinsRoundWinTotal += payload.heatEmUpWin;
@@ -127,6 +128,8 @@ Routine SlotManager::PlayDial() {
     });
     co_await WaitUntil([this] { return hasDialStarted; });
     co_await WaitUntil([this] { return parts.bonusManager->isBonusFinished; });
+    // The award's count onto the balance stands as the lines' would.
+    LeaveCountShown(client.ui->currentBalance);
 }
 
 Routine SlotManager::HoldAutoSpinStop(float seconds) {
@@ -147,8 +150,8 @@ Routine SlotManager::PresentWins() {
     // spins).
     ui.UpdateWin(isInFreeSpins ? _freeSpinsRoundWinTotal : payload.winAmount, true);
     ui.UpdateBalance(ui.currentBalance + payload.winAmount, true);
-    // A free spin's end takes the server's balance without writing it: the count stands, the run's last one too.
-    if (isInFreeSpins) LeaveCountShown(ui.currentBalance + payload.winAmount);
+    // A spin's end takes the server's balance without writing it: the count stands, a free run's last one too.
+    LeaveCountShown(ui.currentBalance + payload.winAmount);
     if (!holdsBack()) {
         wins.StartWinLinesLoop(outcome);
         co_return;

@@ -721,6 +721,8 @@ test("a ring turned twice in one dial ends at its second stop, the end popup's t
   near(await game.timeUntil(() => game.tappable("Take")), 1.5, 0.1);
   await game.tap("Take");
   await game.rest();
+  // The award's count stands on the balance; the next stake comes off the server's.
+  await game.play("loss");
   await game.checkBalance();
 
   await startDial();
@@ -1134,6 +1136,8 @@ describe("the MEGA DIAL's fades, a ring's turn and its rockets", () => {
     near(game.time - taken, 0.5, 0.05);
     assert.equal((await game.nodes("Rockets/Rocket")).length, 0, "the rockets go with the dial");
     await game.rest();
+    // The award's count stands on the balance; the next stake comes off the server's.
+    await game.play("loss");
     await game.checkBalance();
   });
 });
@@ -1923,4 +1927,19 @@ describe("the heat-up's fire and readouts, auto play around the win lines and th
     await game.tap("AutoStop");
     await game.rest();
   });
+});
+
+test("a heat-up's pay and a dial's award counted onto the stake's figure stay there when the server's balance moved on", async (t) => {
+  const game = await open(t, CODE, { before: (server) => (server.balance = 120) });
+  for (const outcome of ["heat-up 2", "heat-up + lines", "dial", "heat-up + dial"]) {
+    await game.play("loss");
+    await game.checkBalance();
+    const staked = game.server.balance - 2.5;
+    game.server.balance += 20;
+    await game.play(outcome);
+    const { heatEmUpWin, winAmount, megaDialBonus } = lastPayload(game);
+    await game.frames(120);
+    near(await game.shownBalance(), staked + heatEmUpWin + winAmount + (megaDialBonus?.totalAwardValue ?? 0), 0.005);
+    near(game.server.balance - 20, staked + heatEmUpWin + winAmount + (megaDialBonus?.totalAwardValue ?? 0), 0.005);
+  }
 });
