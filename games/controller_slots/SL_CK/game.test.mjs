@@ -1246,3 +1246,17 @@ test("details: a decision that the server never answers leaves the offer waiting
   assert.equal(await game.visible("BonusWin"), false);
   assert.equal(await game.isInGame(), true);
 });
+
+test("back after a minute away, the link is closed with its popup at hand, and what the server pushes then is not heard", async (t) => {
+  const game = await open(t, "SL_CK");
+  const balance = await game.text("Balance/Value");
+  await game.focus(false);
+  await game.suspend(60);
+  await game.focus(true);
+  await game.frames(3);
+  assert.ok(await game.visible("DisconnectPopup"));
+  game.server.push("balance:sync", { balance: 777 });
+  await game.frames(5);
+  assert.equal(await game.text("Balance/Value"), balance);
+  assert.ok(await game.tappable("DisconnectPopup/Ok"));
+});

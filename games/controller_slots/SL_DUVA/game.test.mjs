@@ -1492,3 +1492,14 @@ test("details: a turning strip falls 2300 units a second at an even pace and sta
     for (let k = 0; k < 3; k++) near(seen[k] - first, -2300 * 0.25 * (k + 1), 25);
   }
 });
+
+test("a cut link is not made again by the game: the disconnection notice stays, its OK at hand", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  const connects = () => game.server.received("connect /playground").length;
+  assert.equal(connects(), 1);
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup", { within: 10 });
+  await game.step(20);
+  assert.equal(connects(), 1);
+  assert.ok(await game.tappable("DisconnectPopup/Ok"));
+});

@@ -1029,3 +1029,26 @@ test("auto spin stopped mid-spin still shows that spin's win popup, and no spin 
   await game.step(3);
   assert.equal(spins(), 1, "no spin after the stop");
 });
+
+test("the menu's items come out 125 and 250 above it in every window shape", async (t) => {
+  for (const size of [PORTRAIT, ODD_WINDOWS["short portrait"], [1280, 720]]) {
+    const game = await start(t);
+    await game.resize(...size);
+    await game.step(2);
+    const at = async (item) => (await game.node(`Menu/${item}`)).position;
+    const [paytable, settings] = [await at("Paytable"), await at("Settings")];
+    await game.tap("MenuOpen");
+    await game.step(0.1);
+    const [paytableOut, settingsOut] = [await at("Paytable"), await at("Settings")];
+    assert.deepEqual(
+      [
+        paytableOut.x - paytable.x,
+        paytableOut.y - paytable.y,
+        settingsOut.x - settings.x,
+        settingsOut.y - settings.y,
+      ].map(Math.round),
+      [0, 125, 0, 250],
+      `${size}`,
+    );
+  }
+});

@@ -1716,3 +1716,22 @@ test("the stake of a spin is the bet times the init's credit divisor, 25 where t
     await game.rest();
   }
 });
+
+test("the wheel turns four whole turns and more in 5 s, easing out in a cubic", async (t) => {
+  const game = await open(t);
+  await land(game, "wheel cash");
+  await game.untilTappable("HubSpin", { within: 20 });
+  const from = (await game.node("Stand/Wheel")).rotation;
+  await game.tap("HubSpin");
+  await game.until(async () => (await game.node("Stand/Wheel")).rotation !== from, { every: 0 });
+  const line = game.log.map(({ text }) => text).find((text) => text.startsWith("[WheelSpin]"));
+  const total = Number(line.match(/Total Rotation: (-?[\d.]+)/)[1]);
+  assert.ok(from - total >= 4 * 360, line);
+  // One frame into the turn; halfway through its time seven eighths of it are behind it.
+  await game.step(2.5 - 1 / 60);
+  near((await game.node("Stand/Wheel")).rotation, from + (total - from) * (1 - 0.5 ** 3), 6);
+  await game.step(2.45);
+  assert.ok((await game.node("Stand/Wheel")).rotation > total, "still turning before its 5 s are out");
+  await game.step(0.1);
+  near((await game.node("Stand/Wheel")).rotation, 60);
+});
