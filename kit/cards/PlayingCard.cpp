@@ -25,7 +25,7 @@ Sprite CardSet::Face(std::string_view suit, int value) {
     const std::string name = ToUpper(suit);
     if (name != "HEARTS" && name != "DIAMONDS" && name != "CLUBS" && name != "SPADES") {
         Log::Error("Invalid Suit: {}", suit);
-        return PlayingCard::Back();
+        return {};
     }
     if (value < 0 || value > 12) return PlayingCard::Back();
     return PlayingCard{std::string(ranks.at(value)), ToLower(name)}.Face();

@@ -23,8 +23,8 @@ struct CardSet {
     /// As games name them, for a suit drawn at random.
     static constexpr std::array<std::string_view, 4> suits{"Diamonds", "Hearts", "Clubs", "Spades"};
 
-    /// `suit` is matched in any case. Another suit logs "Invalid Suit: <suit>" and, as an index outside 0 to 12 does,
-    /// yields the back.
+    /// `suit` is matched in any case. Another suit logs "Invalid Suit: <suit>" and yields no face, so that a card
+    /// turned to it shows empty; an index outside 0 to 12 yields the back.
     static Sprite Face(std::string_view suit, int value);
     /// 0 to 12 from a server's 1 to 13; anything else is -1, for a card that none fixes.
     static int FromServer(int value) { return value >= 1 && value <= 13 ? value - 1 : -1; }

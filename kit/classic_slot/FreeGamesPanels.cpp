@@ -52,7 +52,7 @@ FreeGamesPanels::FreeGamesPanels(Node& layer, OCController& layouts, Interface& 
                    {.at = {0, -180}, .size = {240, 88}, .text = "START", .color = Rgb(0x2f9e44), .fontSize = 48});
     startButton->onClick.Add(this, [this] { OnStartPressed(); });
 
-    if (options.starBurst) stars = Group(*root, "Stars", {.anchor = Anchor::Fill}).Add<StarFountain>();
+    if (options.starBurst) stars = Group(*root, "Stars", {.anchor = Anchor::Fill}).Add<StarFountain>(options.stars);
     endPanel = Picture(*root, "End", {.size = {1000, 760}, .sprite = "panel"}).GetNode();
     endTitle =
         Title(*endPanel, "Title", {.at = {0, 270}, .size = {800, 120}, .text = "FEATURE COMPLETE", .fontSize = 80})

@@ -23,8 +23,9 @@ struct PanelOptions {
     /// With a time, the end's title grows from nothing to full over so many seconds and back, without end; otherwise
     /// it pops up and then swells a little.
     float titlePulseSeconds = 0;
-    /// Stars burst from behind the end from when it shows until the take.
+    /// Stars burst from behind the end from when it shows until the take, as `stars` gives.
     bool starBurst = false;
+    StarOptions stars = {};
     /// With a stage, the counts done give way to a celebration of the game's own, begun with their total: the panels
     /// hide, and TAKE, which then stands apart from the end below its plaque, is usable over it at once. The take ends
     /// the stage with `endTakeStage`.

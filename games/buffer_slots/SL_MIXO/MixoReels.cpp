@@ -40,7 +40,8 @@ void MixoReels::SetRoles(const Roles& newRoles) {
     roles = newRoles;
     // Two scatters so far hold each later reel, until a third lands.
     SetAnticipation({.symbolId = roles.scatter, .minTrigger = 3});
-    fillers.clear();
+    // The first init's orb and mystery make the list, which stays for the life of the reels.
+    if (!fillers.empty()) return;
     for (int id = 0; id < options.symbols.symbolCount; ++id)
         if (id != roles.orb && id != roles.mystery) fillers.push_back(id);
 }

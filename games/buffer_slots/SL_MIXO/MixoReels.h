@@ -78,7 +78,7 @@ private:
     static constexpr float orbPulseDuration = 0.6f;
 
     Roles roles;
-    /// The ids that pass by on the reels: all but the orb and the mystery symbol.
+    /// The ids that pass by on the reels: all but the orb and the mystery symbol that the first init names.
     std::vector<int> fillers;
     std::set<int> mysteryCells;
     std::map<int, double> pendingOrbPrizes;

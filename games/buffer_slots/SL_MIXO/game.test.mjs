@@ -1663,6 +1663,37 @@ test("details: a spin that starts the hold-and-spin shows none of its line wins"
   );
 });
 
+test("a later init that names other symbols the orb and the mystery keeps the reels' passing symbols as the first one made them", async (t) => {
+  const game = await open(t);
+  await game.rest();
+  const init = game.server.session.game.rules.init(game.server.session);
+  const symbols = init.uiData.paylines.symbols;
+  // The pearl and the gate are plain symbols now; the book is the orb and the drum the mystery.
+  for (const [id, name, special] of [
+    [2, "Pearl", false],
+    [3, "Gate", false],
+    [6, "Orb", true],
+    [7, "Mystery", true],
+  ])
+    Object.assign(symbols[id], { name, isSpecialSymbol: special });
+  game.server.push("game:init", init);
+  await game.frames(3);
+  const passing = new Set();
+  for (let round = 0; round < 3; round++) {
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.frames(2);
+    for (let reel = 0; reel < 5; reel++)
+      for (let cell = 0; cell < 16; cell++) passing.add((await game.node(`Reel${reel}/Strip/Buffer${cell}`)).sprite);
+    await game.rest({ within: 30 });
+  }
+  assert.deepEqual(
+    ["symbol/2", "symbol/3", "symbol/6", "symbol/7"].map((sprite) => passing.has(sprite)),
+    [false, false, true, true],
+    [...passing].sort().join(" "),
+  );
+});
+
 test("a mystery gate tapped as it opens tells the symbol beneath it", async (t) => {
   const game = await open(t);
   game.server.force("loss");

@@ -86,7 +86,9 @@ void BuildScene(Node& root) {
                                 .continueText = "CONTINUE",
                                 // The end's title grows over 1 s and shrinks away again, without end.
                                 .titlePulseSeconds = 1,
+                                // The burst turns its stars evenly along their way.
                                 .starBurst = true,
+                                .stars = {.turn = Ease::Linear},
                                 // The panels draw amounts in digit glyphs, always with cents.
                                 .formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); }});
     root.Add<GameManager>(cabinet.Parts(view), view, *cabinet.card, panels);

@@ -500,6 +500,23 @@ test("the portrait jackpot icons rise 12 over 2 s and sink back, 0.3 s apart; th
   await game.leave();
 });
 
+test("the stars that burst behind the end turn evenly along their way, as they fly", async (t) => {
+  const game = await open(t);
+  await game.tap("NormalSpeed");
+  await game.tap("TurboSpeed");
+  game.server.force("free games");
+  for (let round = 0; round < 10; round++) game.server.force("loss");
+  await game.tap("Spin");
+  await untilFreeGamesEnd(game);
+  await game.step(0.7);
+  const { turns } = await game.node("FreeGames/Stars");
+  assert.ok(turns.length > 10, `${turns.length} stars set out`);
+  for (const [progress, share] of turns) near(share, progress, 0.001);
+  await game.untilTappable("FreeGames/End/TakeButton", { within: 8 });
+  await game.tap("FreeGames/End/TakeButton");
+  await game.rest();
+});
+
 test("the end's title grows from nothing for 1 s and shrinks back for the next, without end", async (t) => {
   const game = await open(t);
   await game.tap("NormalSpeed");

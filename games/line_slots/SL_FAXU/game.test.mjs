@@ -833,8 +833,8 @@ test("a drawn card of no known suit is logged as such and shows no face, while i
   await game.until(async () => (await game.text(`${table}/Outcome`)) === "You Won 6", { within: 5 });
   await game.step(0.5);
   assert.ok(game.log.some(({ text }) => text.includes("Invalid Suit: Stars")));
-  // The dealer's card keeps its back, and the strip's first place is taken with no mark on it.
-  assert.equal((await game.node(`${table}/Dealer/Card`)).sprite, "card/back");
+  // The dealer's card turns to an empty face, and the strip's first place is taken with no mark on it.
+  assert.equal((await game.node(`${table}/Dealer/Card`)).sprite, "");
   const mark = await game.node(`${table}/History/Mark0`);
   assert.deepEqual([mark.visible, mark.sprite], [true, ""]);
   await game.until(() => game.tappable(red), { within: 3 });
