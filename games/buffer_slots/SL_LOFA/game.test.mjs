@@ -21,6 +21,7 @@ import {
   answerOverPushes,
   goesOnAfterARefusedFreeSpin,
   pushedWhileCashIsHeld,
+  spacedResultIdPassedOver,
   spinsToItsLoop,
 } from "../../../kit/slot_client/scenarios.mjs";
 import { describe } from "node:test";
@@ -1884,4 +1885,26 @@ test("details: a stop pressed in a free spin makes its near-miss respin quick, 0
   await game.untilHidden("FeaturePopup", { within: 5, every: 0 });
   near(await game.timeUntil(() => respunOnto(game, respin), { within: 5, every: 0 }), 0.3, 0.1);
   await game.rest();
+});
+
+test("details: a result whose id has a blank after its colon is passed over unlogged; the same without it lands", async (t) => {
+  const game = await open(t);
+  const received = (from) => game.log.slice(from).filter(({ text }) => text.startsWith("[SocketIO] Result received: "));
+  await spacedResultIdPassedOver(
+    game,
+    {
+      success: true,
+      matrix: [
+        ["1", "2", "3", "4", "5"],
+        ["5", "6", "7", "8", "1"],
+        ["2", "3", "4", "5", "6"],
+      ],
+      payload: { winAmount: 0, lineWins: [], grandTotalWin: 0 },
+      player: { balance: 98 },
+    },
+    {
+      ignored: async (mark) => assert.deepEqual(received(mark), []),
+      taken: async () => assert.equal(received(0).length, 1),
+    },
+  );
 });

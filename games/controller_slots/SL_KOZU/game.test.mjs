@@ -1619,3 +1619,23 @@ test("details: the blade cuts only Corvin's symbols 0 to 3; a higher one it pass
   );
   await game.rest();
 });
+
+test("details: each popup's button and its way back click once as they open and close it", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  for (const [button, popup, back] of [
+    ["Info", "Paytable", "Paytable/Close"],
+    ["Settings", "SettingsPopup", "SettingsPopup/Close"],
+    ["Exit", "QuitPopup", "QuitPopup/No"],
+    ["Bet", "BetPopup", "BetPopup/Close"],
+    ["Auto", "AutoSpinPopup", "AutoSpinPopup/Close"],
+  ]) {
+    const clicks = () => game.sounds.filter(({ clip }) => clip === "button").length;
+    const before = clicks();
+    await game.tap(button);
+    await game.untilVisible(popup, { within: 2 });
+    assert.equal(clicks() - before, 1, `${button} opening ${popup}`);
+    await game.tap(back);
+    await game.untilHidden(popup, { within: 2 });
+    assert.equal(clicks() - before, 2, `${back} closing ${popup}`);
+  }
+});

@@ -102,15 +102,18 @@ void BuildScene(Node& root) {
     // Giving the link up after the fifth missed pong is an error.
     log.gaveUpLevel = Log::Level::Error;
     // The first layout, at the start, turns in over the transition as every later one does.
-    const Keno::Table table = Keno::BuildTable(root,
-                                               {.auth = {{"gameId", "KN-QUOB"}},
-                                                // Each stay away runs a check of its own, which tells of the time-out
-                                                // again; a word of lost focus while away starts the minute over.
-                                                .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
-                                                .log = log},
-                                               Keno::KenoCues(/*switchesLiftMute=*/false),
-                                               /* logsFocus */ false,
-                                               /* animatesFirstLayout */ true);
+    const Keno::Table table =
+        Keno::BuildTable(root,
+                         {// A token record without a namespace, or with an empty one, keeps the one in use.
+                          .recordKeepsNameSpace = true,
+                          .auth = {{"gameId", "KN-QUOB"}},
+                          // Each stay away runs a check of its own, which tells of the time-out
+                          // again; a word of lost focus while away starts the minute over.
+                          .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
+                          .log = log},
+                         Keno::KenoCues(/*switchesLiftMute=*/false),
+                         /* logsFocus */ false,
+                         /* animatesFirstLayout */ true);
     // A confirmed quit takes its popup away as the game leaves.
     GamePopups& popups = *table.popups;
     // A popup that closes takes the backdrop with it, also from under another, unless the link is lost.

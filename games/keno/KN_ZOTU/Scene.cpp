@@ -127,16 +127,19 @@ void BuildScene(Node& root) {
     // A switch used out of focus ends the silence at once: every sound is heard again as its switch stands.
     AudioOptions audio = Keno::KenoCues(/*switchesLiftMute=*/true);
     // The first layout, at the start, turns in over the transition as every later one does.
-    const Keno::Table table = Keno::BuildTable(root,
-                                               {.auth = {{"gameId", "KN-ZOTU"}},
-                                                .entering = Entering::EveryInit,
-                                                // Each stay away runs a check of its own, which tells of the time-out
-                                                // again; a word of lost focus while away starts the minute over.
-                                                .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
-                                                .log = log},
-                                               std::move(audio),
-                                               /* logsFocus */ false,
-                                               /* animatesFirstLayout */ true);
+    const Keno::Table table =
+        Keno::BuildTable(root,
+                         {// A token record without a namespace, or with an empty one, keeps the one in use.
+                          .recordKeepsNameSpace = true,
+                          .auth = {{"gameId", "KN-ZOTU"}},
+                          .entering = Entering::EveryInit,
+                          // Each stay away runs a check of its own, which tells of the time-out
+                          // again; a word of lost focus while away starts the minute over.
+                          .background = {.toldAtEveryCheck = true, .repeatedLossRestarts = true},
+                          .log = log},
+                         std::move(audio),
+                         /* logsFocus */ false,
+                         /* animatesFirstLayout */ true);
     // A popup that closes takes the backdrop with it, also from under another, unless the link is lost.
     table.popups->closingHidesBackdrop = true;
     Node& play = *table.play;

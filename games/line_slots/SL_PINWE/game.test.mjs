@@ -1,3 +1,4 @@
+import { checkLauncherTurnsBothWays } from "../../../kit/orientation/scenarios.mjs";
 import { stateToldWhenTrue } from "../../../kit/session/scenarios.mjs";
 import { describe } from "node:test";
 import {
@@ -1831,4 +1832,8 @@ test("a big win that also wins free spins shows its popup first, and the award o
   await game.untilHidden("FreeSpinBoard", { within: 200 });
   await game.rest();
   await game.checkBalance();
+});
+
+test("details: the launcher reads the game as turning both ways, and lets the screen rotate", async (t) => {
+  checkLauncherTurnsBothWays(await start(t));
 });
