@@ -16,14 +16,15 @@ const symbols = [
 ];
 
 /**
- * The ring buoy a little smaller and further out in landscape, clear of the reels' frame; the seal above the title in
- * portrait, where the usual place would cut it at the edge; the ship, longer than the usual piece, a little further in
- * from the right edge, which its bow would touch; upright, the buoy and the ship beside the win readout.
+ * The ring buoy a little smaller and further out in landscape, clear of the reels' frame; the seal small at the top in
+ * portrait, where the usual place would cut it at the edge, over the jackpots even in a window as short as 9:16 and
+ * beside the count of lines; the ship, longer than the usual piece, a little further in from the right edge, which its
+ * bow would touch; upright, the buoy and the ship beside the win readout.
  */
 const moved = {
   0: (spots) => [{ ...spots[0], x: 140, size: 260 }, spots[1]],
   1: (spots) => [{ ...spots[0], x: 1765 }, spots[1]],
-  2: (spots) => [spots[0], { x: 720, y: 140, size: 130 }],
+  2: (spots) => [spots[0], { x: 760, y: 70, size: 110 }],
 };
 export const sceneryPlaces = art.besideSlotWinReadout(
   art.clearOfSlotButtons.map((place, index) => (moved[index] ? { ...place, spots: moved[index](place.spots) } : place)),

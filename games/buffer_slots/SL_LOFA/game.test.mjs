@@ -30,6 +30,7 @@ import path from "node:path";
 import { assert, launch, prepare, test } from "../../../tests/support/game.mjs";
 import { sceneryPlaces } from "./art.mjs";
 import { ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
+import { apart, edgeViews, inside } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.2) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -978,6 +979,22 @@ test("in every upright window the ring buoy and the passenger ship stand whole, 
     board: "Board/Slot/Frame",
     names: ["the ring buoy", "the passenger ship"],
   });
+});
+
+test("in every upright window the seal stands whole at the top, clear of the jackpots, the count of lines and the title", async (t) => {
+  const game = await launch(t, "SL_LOFA");
+  const { size, spots } = sceneryPlaces[2];
+  const faults = [];
+  const windows = [PORTRAIT, [1080, 1920], ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]];
+  for await (const { width, height, portrait } of edgeViews(game, windows)) {
+    const seal = portrait({ size, ...spots[1] });
+    if (!inside(seal, { x: 0, y: 0, width, height })) faults.push(`${width}x${height}: past the window's edge`);
+    const others = [["the count of lines", await game.node("PortraitPanel/Lines/Count")]];
+    others.push(["the title", await game.node("Logo")]);
+    for (const plate of await game.nodes("PortraitPanel/Jackpots/Pool")) others.push(["a jackpot plate", plate]);
+    for (const [name, { box }] of others) if (!apart(seal, box)) faults.push(`${width}x${height}: behind ${name}`);
+  }
+  assert.deepEqual(faults, []);
 });
 
 test("a balance pushed during a spin shows at once, and the spin ends on its answer's balance", async (t) => {

@@ -43,7 +43,9 @@ Managed::ClientOptions GameOptions() {
                         .hearsDevice = false,
                         .modeLog = "",
                         .invalidFormatWarning = "[OrientationChange] Invalid dimensions: {}"},
-        .layout = {.portraitBoard = {.at = {0, -200}, .scale = 0.95f}, .portraitLogo = {.at = {0, 800}, .scale = 1.2f}},
+        // The board stands a little high and small enough that, in the shortest layout a window gives, its frame
+        // keeps clear of the win's caption under it and of the crackers over it.
+        .layout = {.portraitBoard = {.at = {0, -180}, .scale = 0.9f}, .portraitLogo = {.at = {0, 800}, .scale = 1.2f}},
         .ui = {.rapidStopCooldown = 0,
                // The screen tells neither the latency nor full screen.
                .showsLatency = false,

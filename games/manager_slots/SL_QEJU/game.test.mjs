@@ -773,6 +773,21 @@ test("in every portrait window the backdrop's top firework bursts whole over the
   const windows = [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]];
   await checkPortraitSpotClear(await open(t, "SL_QEJU"), topBurst, windows, { piece: "firework" });
 });
+test("in every shape of window the reels' frame stands clear of the crackers over it and of the win's caption under it", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  const crossed = [];
+  const windows = new Set([PORTRAIT, [1080, 1920], ...Object.values(ODD_WINDOWS), ...WIDE_WINDOWS].map(String));
+  for (const [width, height] of [...windows].map((size) => size.split(",").map(Number))) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    const frame = (await game.node("Board/Frame")).box;
+    const caption = (await game.node("WinReadout/Won/Caption")).box;
+    if (!apart(frame, caption)) crossed.push(`${width}x${height}: the frame over the WIN caption`);
+    for (const { box: cracker } of await game.nodes("Crackers/CrackerObject"))
+      if (!apart(frame, cracker)) crossed.push(`${width}x${height}: the frame over a cracker`);
+  }
+  assert.deepEqual(crossed, []);
+});
 test("in every window at least as wide as tall the side fireworks burst whole, or the backdrop shows none", async (t) => {
   const game = await open(t, "SL_QEJU");
   const bursts = sideBursts.flatMap((spot) => [spot, { ...spot, x: 1920 - spot.x }]);
