@@ -69,7 +69,7 @@ bool StripCell::Cover(int symbolId, FramePace pace, float fadeIn) {
 }
 
 bool StripCell::Cover(std::string_view sequence, FramePace pace, float fadeIn) {
-    if (sequence.empty() || Assets::SequenceRate(sequence) <= 0) return false;
+    if (!HasFrames(sequence)) return false;
     timeBox.Cancel();
     frameStart.Cancel();
     loopTarget.reset();

@@ -44,6 +44,8 @@ public:
     bool Cover(int symbolId, FramePace pace = {}, float fadeIn = 0);
     /// The same with the frames of `sequence`, whatever the symbol.
     bool Cover(std::string_view sequence, FramePace pace = {}, float fadeIn = 0);
+    /// Whether a cell can be covered with `sequence`.
+    static bool HasFrames(std::string_view sequence) { return !sequence.empty() && Assets::SequenceRate(sequence) > 0; }
     /// Plays a covered cell's frames so many times, or for so long, and then gives the symbol back: it stands again at
     /// once while the frames fade out over it in `uncoverDuration`.
     void PlayLoops(int loops);

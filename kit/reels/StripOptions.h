@@ -19,6 +19,9 @@ struct StripWinOptions {
     /// Loops of a symbol's frames as its line comes in turn, where a game plays fewer than in a display of them all.
     std::optional<int> lineLoopCount = {};
     float winLineBoxToAnimationDelay = 0.05f;
+    /// The winning cells' frames come on, and their symbols start to fade, only once the boxes have stood for
+    /// `winLineBoxToAnimationDelay`; by default they come on with the boxes and start after it.
+    bool coversAfterBoxDelay = false;
     /// How fast a winning or highlighted symbol's frames play; at the rate that they were drawn for by default.
     FramePace winSymbolPace = {};
     /// The frames that a winning or highlighted cell of these reels plays, by its flat position and its symbol's id:

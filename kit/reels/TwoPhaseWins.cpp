@@ -25,10 +25,13 @@ Sprite WinBoxSelector::GetSprite(int index) const {
     return {};
 }
 
-bool TwoPhaseWins::CoverAt(int position, const FramePace& pace) const {
+std::string TwoPhaseWins::FramesAt(int position) const {
     const int id = SymbolAt(position);
-    return CellAt(position).Cover(
-        options.winFrames ? options.winFrames(*reels, position, id) : fmt::format("win/{}", id), pace);
+    return options.winFrames ? options.winFrames(*reels, position, id) : fmt::format("win/{}", id);
+}
+
+bool TwoPhaseWins::CoverAt(int position, const FramePace& pace) const {
+    return CellAt(position).Cover(FramesAt(position), pace);
 }
 
 int TwoPhaseWins::SymbolAt(int position) const {
@@ -160,15 +163,19 @@ Routine TwoPhaseWins::AnimateWinPositions(std::vector<WinLine> lines, int loops,
     std::set<int> boxed = PositionsOf(lines);
     for (const int position : show.alsoBoxed)
         if (IsOnGrid(position)) boxed.insert(position);
+    std::vector<int> toCover;
     for (const int position : boxed) {
         StripCell& cell = *cells[position];
         cell.EnableWinBox(box.value_or(boxes.sprites.empty() ? Sprite() : boxes.GetRandomSprite()));
-        if (CoverAt(position, pace)) hasFrames = true;
+        if (options.coversAfterBoxDelay && StripCell::HasFrames(FramesAt(position))) toCover.push_back(position);
+        else if (!options.coversAfterBoxDelay && CoverAt(position, pace)) hasFrames = true;
         else if (options.pulsesWithoutFrames) cell.Pulse(loops);
         else cell.Swell();
     }
     onLinesShown.Raise(lines);
     if (options.winLineBoxToAnimationDelay > 0) co_await Wait(options.winLineBoxToAnimationDelay);
+    for (const int position : toCover)
+        if (CoverAt(position, pace)) hasFrames = true;
     if (show.countUp) co_await CountUp(show);
     else if (hasFrames || options.pulsesWithoutFrames) co_await PlayCovered(loops, hasFrames);
     else co_await Wait(options.winSymbolLoopDuration);

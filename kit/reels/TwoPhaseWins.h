@@ -67,6 +67,8 @@ private:
     void Clear();
     bool IsOnGrid(int position) const { return position >= 0 && position < int(cells.size()); }
     int SymbolAt(int position) const;
+    /// The name of the frames that the cell plays, "" for none.
+    std::string FramesAt(int position) const;
     /// The cell's symbol under its frames, at that pace; false without any.
     bool CoverAt(int position, const FramePace& pace) const;
     bool CoverAt(int position) const { return CoverAt(position, options.winSymbolPace); }

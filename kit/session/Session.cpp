@@ -121,7 +121,8 @@ void Session::ReceiveAuthToken(std::string url, std::string token, std::string s
     if (options.checksHandOff || options.emptyTokenTakesSetting) token = OrSetting(std::move(token), "testToken");
     const bool keepsBlanks = options.checksHandOff && options.checkedNameSpace != CheckedNameSpace::Trimmed;
     if (options.trimsNameSpace && !keepsBlanks) socketNamespace = Trim(socketNamespace);
-    const bool sameLogin = gameSocket && url == socketURL && token == authToken;
+    const bool sameLogin =
+        gameSocket && (isConnected || !options.repeatIgnoredOnlyConnected) && url == socketURL && token == authToken;
     const bool repeated = sameLogin && socketNamespace == nameSpace;
     const bool ignored = options.checksHandOff ? repeated
                                                : (options.repeatedHandOff == RepeatedHandOff::SameLogin && sameLogin) ||

@@ -308,6 +308,9 @@ struct SessionOptions {
     /// Without `checksHandOff`: a hand-off that repeats the address and the token of the link already set up is
     /// ignored with a warning, and with `RepeatedHandOff::SameLink` only when the namespace is the same too.
     RepeatedHandOff repeatedHandOff = RepeatedHandOff::Reconnects;
+    /// A repeated hand-off is ignored only while its link is connected: one that comes while the link is still being
+    /// made, or after it was lost, links again.
+    bool repeatIgnoredOnlyConnected = false;
     /// A one-text hand-off that cannot be read, before any link is set up, loses the link so that the player is told;
     /// otherwise it is only logged.
     bool unreadableHandOffLosesLink = false;

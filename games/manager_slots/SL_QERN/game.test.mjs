@@ -219,6 +219,29 @@ test("the free games' counter and beach stay for 1 s after their total popup has
   assert.equal(await game.visible("FreeGamesBackground"), false);
 });
 
+test("details: at normal speed each free game puts the placeholder away for a stop that can be pressed while its reels turn", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await turnWheel(game, "free games");
+  await untilShown(game, "SelectPanel");
+  await game.step(2.7);
+  await game.tap("Card2");
+  await untilStart(game);
+  await game.step(3);
+  for (let round = 0; round < 5; round++) game.server.force("loss");
+  await game.tap(START);
+  await game.until(() => spins(game) === 2, { within: 10, every: 0 });
+  // Between the first and the second game the start button stands in their place, unpressable.
+  await game.until(async () => (await game.visible(START)) && !(await game.visible("SpinControls/Stop")), {
+    within: 10,
+    every: 0,
+  });
+  assert.equal(await game.tappable(START), false);
+  await game.until(() => spins(game) === 3, { within: 10, every: 0 });
+  await game.frames(2);
+  assert.equal(await game.visible(START), false);
+  assert.ok(await game.tappable("SpinControls/Stop"), "no stop to press while the second free game's reels turn");
+});
+
 test("in auto play free games start without a tap; missing options have no card, and none no pick", async (t) => {
   const game = await open(t, "SL_QERN");
   await game.tapThrough("NormalSpeed", "TurboSpeed");

@@ -72,6 +72,8 @@ StripOptions ReelLook() {
             .size = {1230, 724},
             .symbolShare = 0.85f,
             .wins = {.lineLoopCount = 1,
+                     // The frames come on once the boxes have stood a moment.
+                     .coversAfterBoxDelay = true,
                      // Beside the win's count-up the frames step with its progress.
                      .framesFollowCountUp = true,
                      .amountCell = AmountCell::Rightmost,

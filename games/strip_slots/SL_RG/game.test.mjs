@@ -275,6 +275,19 @@ test("in turn each line plays its symbols' frames once, a second, before the nex
   for (const gap of gaps(turns)) near(gap, 1.05, 0.04);
 });
 
+test("the boxes come on first: a winning symbol stands whole under no frames until 0.05 s later", async (t) => {
+  const game = await open(t);
+  const payload = await spin(game, "lines", (payload) => (payload.lineWins = payload.lineWins.slice(0, 1)));
+  const [row, col] = payload.lineWins[0].positions[0].position;
+  const symbol = `Window/Reel${col}/Strip/Row${row}`;
+  await game.until(async () => (await game.nodes("WinBox")).length > 0, { within: 30, every: 0 });
+  const boxedAt = game.time;
+  assert.equal((await game.nodes("WinAnimation")).length, 0, "frames show with the boxes");
+  assert.equal((await game.node(symbol)).alpha, 1);
+  await game.until(async () => (await game.nodes("WinAnimation")).length > 0, { within: 1, every: 0 });
+  near(game.time - boxedAt, 0.05, 0.02);
+});
+
 test("all the lines' cells step through their frames with the win's count-up, ending on the last", async (t) => {
   const game = await open(t);
   await spin(game, "lines", (payload) => {

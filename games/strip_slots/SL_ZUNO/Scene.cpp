@@ -78,6 +78,7 @@ Slot::ClientOptions Options() {
     // A namespace from the platform is taken as it stands: only an empty one is the root namespace.
     session.checkedNameSpace = CheckedNameSpace::AsHanded;
     session.connectTimeout = 3;
+    session.repeatIgnoredOnlyConnected = true;
     session.entering = Entering::EveryInit;
     session.exitWait = 0;
     session.log.result = "[SocketIO] Result received ({1}): {0}";

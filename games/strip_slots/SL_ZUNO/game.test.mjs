@@ -1613,6 +1613,24 @@ test("a one-text hand-off with an empty namespace, or none, keeps the game's own
   await game.play("losing");
 });
 
+test("details: a hand-off that repeats the link is ignored while it is connected, and links again once it is lost", async (t) => {
+  const game = await launch(t, "SL_ZUNO");
+  const connects = () => game.server.record.filter(({ kind }) => kind === "connect").length;
+  const handOff = { cookie: await game.server.launchToken("SL_ZUNO"), socketURL: game.server.url };
+  const before = connects();
+  await game.handOffAgain(handOff);
+  await game.step(1);
+  assert.equal(connects(), before + 1);
+  await game.handOffAgain(handOff);
+  await game.step(1);
+  assert.equal(connects(), before + 1, "a repeat over the connected link linked anew");
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup/text=Please restart the game.", { within: 5 });
+  await game.handOffAgain(handOff);
+  await game.step(1);
+  assert.equal(connects(), before + 2, "a repeat after the link was lost did not link again");
+});
+
 test("a one-text hand-off with a namespace of blanks joins it as it stands", async (t) => {
   const game = await launch(t, "SL_ZUNO");
   const connects = () => game.server.record.filter(({ kind }) => kind === "connect").map(({ name }) => name);
