@@ -52,7 +52,8 @@ Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& res
     if (scatter)
         if (std::optional<WinLine> pay = Presenter::ScatterPay(*scatter, config.scatterSymbolId, config.reelCount))
             result.winLines.push_back(std::move(*pay));
-    found.serverSpinsRemaining = payload.freeSpinsRemaining.value_or(-1);
+    // A count below none leaves none; only a result without one leaves it unsaid.
+    found.serverSpinsRemaining = payload.freeSpinsRemaining ? std::max(*payload.freeSpinsRemaining, 0) : -1;
     if (scatter) {
         found.freeGamesTriggered = scatter->freeGamesTriggered;
         found.spinsAwarded = scatter->spinsAwarded;

@@ -194,8 +194,8 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
         InitDataConverter::ConvertServerResponseToSpinResult(response, wallet.Balance(), gameConfig);
     payload = response.payload.value_or(ServerPayload());
     named.TakeOver(result, payload);
-    // An answer without its count has none left, as the record's default gives it.
-    found.serverSpinsRemaining = payload.freeSpinsRemaining.value_or(0);
+    // An answer without its count has none left, as the record's default gives it; one below none has none.
+    found.serverSpinsRemaining = std::max(payload.freeSpinsRemaining.value_or(0), 0);
     LatchFreeSpinTrigger(result, found);
     if (latched == 0 && runs.IsInFreeSpins()) {
         pigRound.RecordSpin(result.winAmount, std::max(found.serverSpinsRemaining, 0));
@@ -209,7 +209,8 @@ void GameManager::LatchFreeSpinTrigger(const Slot::SpinResult& result, Presenter
     found.freeGamesTriggered = latched != 0;
     found.spinsAwarded = std::max(found.serverSpinsRemaining, 0);
     if (latched != 0)
-        pigRound = FreeSpinRound::FromTrigger(latched, found.serverSpinsRemaining, payload.meters, result.winAmount);
+        pigRound = FreeSpinRound::FromTrigger(latched, payload.freeSpinsRemaining.value_or(0), payload.meters,
+                                              result.winAmount);
 }
 
 int GameManager::AwardedSpins(const Slot::SpinResult&, const Presenter::ResultFeatures& found) const {

@@ -192,7 +192,8 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
                             .balance = balance};
     balanceSyncedDuringSpin = false;
     result.winLines = Presenter::ConvertLineWins(payload.lineWins, gameConfig.reelCount, gameConfig.rowCount);
-    found.serverSpinsRemaining = payload.freeSpinsRemaining.value_or(-1);
+    // A count below none leaves none; only a result without one leaves it unsaid.
+    found.serverSpinsRemaining = payload.freeSpinsRemaining ? std::max(*payload.freeSpinsRemaining, 0) : -1;
     // The free spins' second count, where the first gives none.
     if (payload.freeSpinsRemaining.value_or(0) < 1 && payload.freespinCount)
         found.serverSpinsRemaining = std::max(*payload.freespinCount, 0);
