@@ -153,6 +153,10 @@ Routine SandbellPickView::ShowPick(std::vector<int> cells) {
             if (!tapped) tapped = cell;
         });
     }
+    if (cells.empty()) {
+        Log::Warning("[SandbellPickView] No pick cells are wired for these Sandbells — picking the first one.");
+        tapped = -1;
+    }
     // The bells pulse on until they are revealed.
     co_await WaitUntil([this] { return tapped.has_value(); });
 }
@@ -161,10 +165,12 @@ void SandbellPickView::Reveal(int picked, const SandbellPickData& data) {
     layer->DestroyChildren();
     layer->SetActive(true);
     const int columns = reels->ReelCount();
-    std::vector<std::pair<int, double>> shown{{picked, data.winValue}};
+    // A pick of -1 names no bell: each bell then takes a missed value, and none explodes.
+    std::vector<std::pair<int, double>> shown;
+    if (picked >= 0) shown.emplace_back(picked, data.winValue);
+    std::size_t missed = 0;
     for (const int cell : data.cells)
-        if (cell != picked && shown.size() <= data.missedValues.size())
-            shown.emplace_back(cell, data.missedValues[shown.size() - 1]);
+        if (cell != picked && missed < data.missedValues.size()) shown.emplace_back(cell, data.missedValues[missed++]);
     for (const auto& [cell, multiplier] : shown) {
         const bool isPicked = cell == picked;
         Node& spot =

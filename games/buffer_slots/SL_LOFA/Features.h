@@ -69,7 +69,7 @@ public:
 
     explicit SandbellPickView(BufferReels& reels);
 
-    /// Ends when the player has tapped a bell, `Picked`.
+    /// Ends when the player has tapped a bell, `Picked`; without a bell at once, with the pick -1.
     Routine ShowPick(std::vector<int> cells);
     int Picked() const { return tapped.value_or(-1); }
     /// The picked cell shows the server's pick, the others the rest in order.

@@ -223,7 +223,7 @@ Routine GameManager::PlaySandbellPick(SandbellPickData bell) {
     BlockSymbolTaps(true);
     co_await views.bells->ShowPick(cells);
     BlockSymbolTaps(false);
-    const int picked = views.bells->Picked() >= 0 ? views.bells->Picked() : cells.front();
+    const int picked = views.bells->Picked() >= 0 || cells.empty() ? views.bells->Picked() : cells.front();
     buffer->Wins().ClearWinPresentation();
     views.bells->Reveal(picked, bell);
     co_await Wait(sandbellRevealHold);

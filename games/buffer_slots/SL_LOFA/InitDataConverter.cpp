@@ -173,8 +173,8 @@ Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, do
         }
         const int reels = config.reelCount;
         std::ranges::sort(data.cells, {}, [reels](int cell) { return std::pair(cell % reels, cell / reels); });
-        // Without a bell on the board there is nothing to pick.
-        if (!data.cells.empty()) outcome.bell = std::move(data);
+        // Kept without a bell on the board too: the pick then reveals nothing, and the prize is still paid.
+        outcome.bell = std::move(data);
     }
     if (const auto& ball = payload.ballPickemBonus; ball && ball->triggered && ball->picks.empty())
         Log::Error("[InitDataConverter] ballPickemBonus carried no picks — bonus ignored.");

@@ -669,6 +669,41 @@ test("a bell pick without the server's pick is logged and not played, and the ro
   await game.checkBalance();
 });
 
+test("a bell pick whose bells all lie off the board is still played: nothing to reveal, and the prize is counted and paid", async (t) => {
+  const game = await open(t);
+  game.server.force("bell");
+  game.server.fault("SPIN", {
+    edit: ({ payload, player }) => {
+      const bell = payload.sandbellPickBonus;
+      bell.pickedPosition = { row: 7, col: 1, multiplier: 4 };
+      bell.unpickedPositions = [{ row: 1, col: 9, multiplier: 2 }];
+      const before = player.balance - payload.grandTotalWin;
+      bell.winInCash = 8;
+      payload.grandTotalWin = payload.winAmount + 8;
+      player.balance = before + payload.grandTotalWin;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible("FeaturePopup/text=BELL BONUS", { within: 20 });
+  const before = await balance(game);
+  await game.untilVisible("TotalWin", { within: 10 });
+  assert.ok(
+    game.log.some(
+      ({ level, text }) =>
+        level === "warning" &&
+        text === "[SandbellPickView] No pick cells are wired for these Sandbells — picking the first one.",
+    ),
+  );
+  assert.deepEqual(await game.nodes("BellPick/Bell"), [], "no bell is offered");
+  assert.equal(await game.visible("BellPick/Explosion"), false);
+  assert.equal(await game.visible("BellPick/Value"), false, "no bell shows a value");
+  const risen = `BALANCE : ${(Number(before.split(": ")[1]) + 8).toFixed(2)}`;
+  await game.until(async () => (await balance(game)) === risen, { within: 5 });
+  game.takeFaults();
+  await game.rest();
+});
+
 test("the rules write each pay at the bet in three spaces and no more decimals than it needs", async (t) => {
   const game = await open(t);
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
