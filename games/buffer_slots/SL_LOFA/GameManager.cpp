@@ -5,6 +5,9 @@
 namespace Platform::Games::SL_LOFA {
 namespace {
 
+const auto info =
+    Reflect<GameManager>("Platform.Games.SL_LOFA", "GameManager").Field("WinLineSymbols", &GameManager::WinLineSymbols);
+
 constexpr float triggerBoxesHold = 1.5f;
 constexpr float sandbellRevealHold = 2;
 constexpr float totalWinStayHold = 1.5f;
@@ -40,6 +43,14 @@ GameManager::GameManager(const Slot::Client& client, SlotView& reels, Slot::WinP
     // Leaving shows the loading popup for the half second before the lobby takes over.
     client.popups->ShowLoadingOn(client.session->onClosing);
     reels.Wins().fallbackTotal = [this] { return lastResult ? lastResult->winAmount : 0.0; };
+}
+
+std::string GameManager::WinLineSymbols() const {
+    if (!lastResult) return "";
+    std::string symbols;
+    for (const WinLine& line : lastResult->winLines)
+        symbols += (symbols.empty() ? "" : ",") + std::to_string(line.symbolId);
+    return symbols;
 }
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {

@@ -41,6 +41,8 @@ public:
     /// The respun reel takes a stop press too.
     bool TurnsForStop() const override { return respinInProgress || Slot::GameManager::TurnsForStop(); }
     bool IsRespinning() const { return respinInProgress; }
+    /// The paying symbol of each win line of the last result, in the server's order, joined by commas.
+    std::string WinLineSymbols() const;
 
     // The free spins.
 

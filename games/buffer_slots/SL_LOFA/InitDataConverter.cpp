@@ -123,6 +123,12 @@ Config ConvertToGameConfig(const InitData& init) {
     return result;
 }
 
+int GetPayingSymbolId(const std::vector<int>& symbolIds, int wildSymbolId) {
+    if (symbolIds.empty()) return -1;
+    const auto paying = std::ranges::find_if(symbolIds, [wildSymbolId](int id) { return id != wildSymbolId; });
+    return paying != symbolIds.end() ? *paying : symbolIds.front();
+}
+
 Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double currentBalance,
                                           const Slot::GameConfig& config) {
     const ServerPayload payload = response.payload.value_or(ServerPayload{});
@@ -136,10 +142,7 @@ Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, do
             if (const auto flat = CellOf(cell.row, cell.col, config,
                                          fmt::format("lineWins[{0}] cell ({1},{2})", index, cell.row, cell.col)))
                 line.positions.push_back(*flat);
-        if (!line.positions.empty()) {
-            const int first = line.positions.front();
-            line.symbolId = spin.resultMatrix[first % config.reelCount][first / config.reelCount];
-        }
+        line.symbolId = GetPayingSymbolId(win.symbolIds.value_or(std::vector<int>{}), config.wildSymbolId);
         spin.winLines.push_back(std::move(line));
     }
     if (const auto& respin = payload.nearMissRespin; respin && respin->triggered) {

@@ -18,6 +18,8 @@ struct Config {
 };
 
 Config ConvertToGameConfig(const InitData& init);
+/// A line's paying symbol: the first that is not the wild, the wild when all are, -1 when none are sent.
+int GetPayingSymbolId(const std::vector<int>& symbolIds, int wildSymbolId);
 Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, double currentBalance,
                                           const Slot::GameConfig& config);
 

@@ -49,10 +49,12 @@ using InitData = BufferRow::InitData<ServerFeatures, ServerSymbolInfo>;
 struct ServerLineWin {
     int lineIndex = 0;
     std::vector<Slot::ServerPosition> matchedPositions;
+    /// The symbols on the win, wilds included.
+    std::optional<std::vector<int>> symbolIds;
     int matchLength = 0;
     double winInCash = 0;
 };
-RECORD(ServerLineWin, lineIndex, matchedPositions, matchLength, winInCash)
+RECORD(ServerLineWin, lineIndex, matchedPositions, symbolIds, matchLength, winInCash)
 
 struct ServerNearMissRespin {
     bool triggered = false;

@@ -1960,3 +1960,37 @@ test("details: a result whose id has a blank after its colon is passed over unlo
     },
   );
 });
+
+test("a win line pays the first symbol of its symbolIds that is not the wild, or the wild when all are", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  const row = (row) => [0, 1, 2].map((col) => ({ row, col }));
+  const line = (lineIndex, cells, symbolIds) => ({
+    lineIndex,
+    matchedPositions: cells,
+    ...(symbolIds && { symbolIds }),
+    matchLength: 3,
+    lineMultiplier: 1,
+    winInCash: 1,
+  });
+  game.server.fault("SPIN", {
+    edit: ({ payload, matrix }) => {
+      matrix[0] = ["6", "6", "6", "0", "1"];
+      matrix[1] = ["6", "6", "3", "0", "1"];
+      matrix[2] = ["4", "2", "2", "0", "1"];
+      // The third line's first cell shows a 4 while the line sends its 2s.
+      payload.lineWins = [
+        line(1, row(1), [6, 6, 3]),
+        line(2, row(0), [6, 6, 6]),
+        line(3, row(2), [2, 2, 2]),
+        line(4, row(2)),
+        line(5, row(2), []),
+      ];
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  const symbols = () => game.member("GameManager", "WinLineSymbols");
+  await game.until(async () => (await symbols()) !== "", { within: 10 });
+  assert.equal(await symbols(), "3,6,2,-1,-1");
+});
