@@ -14,6 +14,7 @@ Routine SlotManager::TweenRoutine() {
     UIManager& ui = *client.ui;
     winLines->StopWinLinesLoop();
     featureCount.reset();
+    featureWrite.reset();
     OnRoundStart();
     if (!isInFreeSpins) {
         // A balance in doubt is the server's to judge.
@@ -29,10 +30,11 @@ Routine SlotManager::TweenRoutine() {
     TakeServerBalance();
     co_await AfterRound();
     // The player never ends a round on a figure the server does not hold: a count that ends elsewhere gives way to it,
-    // unless the game's round leaves its stake's figure, or the count of its win onto it or of a feature's, standing
-    // until the next update.
+    // unless the game's round leaves its stake's figure, the count of its win onto it, or a feature's count or figure
+    // written at once, standing until the next update.
     const bool leaves = ui.ShowsStake() || (!isInFreeSpins && ui.ShowsCountTo(staked + CountedOntoStake())) ||
-                        (featureCount && ui.ShowsCountTo(*featureCount));
+                        (featureCount && ui.ShowsCountTo(*featureCount)) ||
+                        (featureWrite && ui.ShowsWritten(*featureWrite));
     if (!(round.leavesStakeShown && leaves)) ui.ShowCurrentBalance();
     isSpinning = false;
 }

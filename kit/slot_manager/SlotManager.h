@@ -140,6 +140,9 @@ protected:
     /// A figure that a feature of the round counted the balance onto (the total of free games onto the balance before
     /// them), which a round with `leavesStakeShown` leaves standing as it does its stake's.
     void LeaveCountShown(double figure) { featureCount = figure; }
+    /// A figure that a feature of the round wrote on the balance at once (a trigger's win, as its free games wait),
+    /// which such a round leaves standing too.
+    void LeaveWrittenShown(double figure) { featureWrite = figure; }
 
     /// In turbo, a pause between one reel's stop and the next; with 0 (the default) they stop a frame apart.
     float turboStopGap = 0;
@@ -179,7 +182,7 @@ private:
     /// A "balance:sync" came in the round, before its result or after: one before it is older than the result's
     /// balance, which the round then ends on.
     bool isPushedInRound = false;
-    std::optional<double> featureCount;
+    std::optional<double> featureCount, featureWrite;
 };
 
 } // namespace Kit::Managed

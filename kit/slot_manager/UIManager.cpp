@@ -99,6 +99,7 @@ void UIManager::UpdateBalanceDisplay(double balance) {
 void UIManager::UpdateBalance(double amount, bool animate) {
     showsStake = false;
     showsCount = animate && !client.doubt->IsInDoubt();
+    showsWritten = !animate && !client.doubt->IsInDoubt();
     // A balance in doubt shows no figure of the client's own.
     if (client.doubt->IsInDoubt()) {
         balanceTween.Kill();
@@ -121,6 +122,10 @@ void UIManager::UpdateBalance(double amount, bool animate) {
 
 bool UIManager::ShowsCountTo(double amount) const {
     return showsCount && FormatNumber(balanceEnd, options.amountFormat) == FormatNumber(amount, options.amountFormat);
+}
+
+bool UIManager::ShowsWritten(double amount) const {
+    return showsWritten && FormatNumber(balanceEnd, options.amountFormat) == FormatNumber(amount, options.amountFormat);
 }
 
 void UIManager::ShowCurrentBalance() {
@@ -161,6 +166,7 @@ void UIManager::ShowStake(double before) {
     }
     // A balance in doubt shows no figure to leave standing.
     showsStake = !client.doubt->IsInDoubt();
+    showsWritten = false;
 }
 
 void UIManager::SelectBet(int index) {

@@ -31,6 +31,8 @@ public:
     bool ShowsStake() const { return showsStake; }
     /// Whether the balance shows a count to `amount` (ended or running), with nothing written over it since.
     bool ShowsCountTo(double amount) const;
+    /// Whether the balance shows `amount` written at once, with nothing written over it since.
+    bool ShowsWritten(double amount) const;
     /// Chooses a bet by its index in the server's list; another index is ignored.
     void SelectBet(int index);
     /// What the bet and the total bet are multiplied by, such as a coin value of the init.
@@ -83,6 +85,7 @@ private:
     bool showsCurrentAfterCount = false;
     bool showsStake = false;
     bool showsCount = false;
+    bool showsWritten = false;
     Tween balanceTween, winTween;
     bool applicationFocused = true, applicationPaused = false;
 };

@@ -223,7 +223,12 @@ Routine SlotManager::AfterRound() {
     if (isInFreeSpins) co_return co_await PlayFreeSpinRound();
     if (!payload.isFreeSpinTriggered) co_return;
     // A trigger spin shows its win neither in a popup nor on its lines: the balance that holds it is shown instead.
-    if (payload.winAmount > 0) client.ui->UpdateBalance(client.ui->currentBalance, false);
+    // It stands through free spins that win nothing on their lines, as each spin's end takes the server's balance
+    // without writing it.
+    if (payload.winAmount > 0) {
+        client.ui->UpdateBalance(client.ui->currentBalance, false);
+        LeaveWrittenShown(client.ui->currentBalance);
+    }
     // The round stays open until the free spins begin: no bet, stake or base-game spin comes between the trigger and
     // the spins it won. Auto play, also when it is switched on meanwhile, begins them without a tap.
     co_await WaitUntil([this] { return isInFreeSpins || autoSpins.IsAutoSpin(); });

@@ -329,6 +329,39 @@ test("a trigger spin's line win, which neither a popup nor the lines show, is on
   await game.checkBalance();
 });
 
+test("free spins without a line win end on the trigger spin's balance, whatever the server's balance rose by", async (t) => {
+  const game = await open(t, CODE);
+  const rows = [
+    [1, 1, 1, 6, 7],
+    [1, 4, 2, 5, 1],
+    [7, 5, 4, 12, 2],
+    [3, 2, 8, 2, 12],
+  ];
+  game.server.force({ rows, golden: false });
+  for (let round = 0; round < 8; round++) game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      if (!answer.payload.freeGames || answer.payload.isFreeSpinTriggered) return;
+      // The server's balance moves on by 5 in each free spin, which no win tells of.
+      game.server.balance += 5;
+      answer.player.balance = Number((answer.player.balance + 5).toFixed(2));
+    },
+  });
+  await game.tap("Spin");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  const shown = await game.shownBalance();
+  assert.ok(lastPayload(game).winAmount > 0);
+  await game.tap("SpinControls/Start");
+  await game.until(async () => !(await game.visible("FreeSpinCounter")), { within: 120, every: 0.5 });
+  await game.rest();
+  await game.frames(120);
+  near(game.server.balance, shown + 40, 0.005);
+  near(await game.shownBalance(), shown, 0.005);
+  await spin(game, "loss");
+  await game.rest();
+  await game.checkBalance();
+});
+
 for (const path of ["stop", "auto"])
   test(`a trigger spin's line win is on the balance as the spin ends, also ${path === "stop" ? "with its reels stopped early" : "in auto play"}`, async (t) => {
     const game = await open(t, CODE);
