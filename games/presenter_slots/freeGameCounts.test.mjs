@@ -1,4 +1,4 @@
-// A free spin whose answer counts fewer than no spins left ends the round there, as one that counts none.
+// How a free spin's answer counts the spins left decides whether the round goes on after it.
 import { spin } from "../../kit/presenter_slot/scenarios.mjs";
 import { assert, launch, test } from "../../tests/support/game.mjs";
 
@@ -23,22 +23,63 @@ const rows = [
   },
 ];
 
+const answers = [
+  {
+    says: "leaves -2 spins",
+    ends: true,
+    edit: ({ payload }) => {
+      payload.freeSpinsRemaining = -2;
+      delete payload.scatter;
+    },
+  },
+  {
+    // A missing count reads as none left.
+    says: "says nothing of the spins left",
+    ends: true,
+    edit: ({ payload }) => {
+      delete payload.freeSpinsRemaining;
+      delete payload.freespinCount;
+      delete payload.scatter;
+    },
+  },
+  {
+    // None left, but the scatter's free games count as those left.
+    says: "leaves none beside a scatter that wins 3",
+    ends: false,
+    codes: ["SL_JOZA", "SL_ZOWI"],
+    edit: ({ payload }) => {
+      payload.freeSpinsRemaining = 0;
+      delete payload.freespinCount;
+      payload.scatter = { freeGamesTriggered: true, spinsAwarded: 3 };
+    },
+  },
+  {
+    // The payload's own flag lets the scatter's award count too.
+    says: "leaves none beside a scatter of 3 free games that the payload flags",
+    ends: false,
+    codes: ["SL_ZOWI"],
+    edit: ({ payload }) => {
+      payload.freeSpinsRemaining = 0;
+      delete payload.freespinCount;
+      payload.isFreeSpinTriggered = true;
+      payload.scatter = { freeGamesTriggered: false, spinsAwarded: 3 };
+    },
+  },
+];
+
 for (const { code, trigger, start, end } of rows)
-  test(`${code}: a free spin that the server says leaves -2 spins is the round's last`, async (t) => {
-    const game = await launch(t, code, { before: (server) => (server.balance = 1000) });
-    await spin(game, ...trigger);
-    await game.untilTappable(start, { within: 30 });
-    game.server.force("loss");
-    game.server.fault("SPIN", {
-      edit: (answer) => {
-        answer.payload.freeSpinsRemaining = -2;
-        delete answer.payload.scatter;
-      },
-      times: 1,
+  for (const { says, ends, codes, edit } of answers) {
+    if (codes && !codes.includes(code)) continue;
+    test(`${code}: a free spin whose answer ${says} ${ends ? "is the round's last" : "leaves the round going"}`, async (t) => {
+      const game = await launch(t, code, { before: (server) => (server.balance = 1000) });
+      await spin(game, ...trigger);
+      await game.untilTappable(start, { within: 30 });
+      game.server.force("loss");
+      game.server.fault("SPIN", { edit, times: 1 });
+      await game.tap(start);
+      const free = () => game.server.requests.filter(({ payload }) => payload.isFreeSpin).length;
+      await game.until(async () => (await game.visible(end)) || free() > 1, { within: 60 });
+      assert.equal(free(), ends ? 1 : 2);
+      assert.equal(await game.visible(end), ends);
     });
-    await game.tap(start);
-    const free = () => game.server.requests.filter(({ payload }) => payload.isFreeSpin).length;
-    await game.until(async () => (await game.visible(end)) || free() > 1, { within: 60 });
-    assert.equal(free(), 1);
-    assert.equal(await game.visible(end), true);
-  });
+  }

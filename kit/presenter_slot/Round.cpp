@@ -56,13 +56,10 @@ void FreeGameRound::RecordSpin(double winAmount, int serverSpinsRemaining, std::
     featureWins += winAmount;
     if (serverTotalRoundWin && std::isfinite(*serverTotalRoundWin) && *serverTotalRoundWin > accumulatedWin)
         accumulatedWin = *serverTotalRoundWin;
-    if (serverSpinsRemaining < 0) {
-        spinsUsed = std::min(spinsUsed + 1, totalSpins);
-        return;
-    }
-    if (countsSpinPlayed) totalSpins = std::max(totalSpins, spinsUsed + serverSpinsRemaining + 1);
-    else if (totalSpins - spinsUsed < serverSpinsRemaining) totalSpins = spinsUsed + serverSpinsRemaining;
-    spinsUsed = std::clamp(totalSpins - serverSpinsRemaining, 0, totalSpins);
+    const int remaining = std::max(serverSpinsRemaining, 0);
+    if (countsSpinPlayed) totalSpins = std::max(totalSpins, spinsUsed + remaining + 1);
+    else if (totalSpins - spinsUsed < remaining) totalSpins = spinsUsed + remaining;
+    spinsUsed = std::clamp(totalSpins - remaining, 0, totalSpins);
 }
 
 void StopWin(GameAudio& audio, const WinChannel& channel) {

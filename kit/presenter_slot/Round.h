@@ -21,8 +21,8 @@ struct FreeGameRound {
     static FreeGameRound FromTrigger(int totalSpins, double triggerWin, int multiplier);
     void AddSpins(int spins);
     /// The server's running total of the round counts when it is above the client's sum. The server's count of spins
-    /// left raises the total to those left and those used; with `countsSpinPlayed`, the spin just played counts
-    /// besides them.
+    /// left, none when below none, raises the total to those left and those used; with `countsSpinPlayed`, the spin
+    /// just played counts besides them.
     void RecordSpin(double winAmount, int serverSpinsRemaining, std::optional<double> serverTotalRoundWin = {},
                     bool countsSpinPlayed = false);
     int Remaining() const { return std::max(totalSpins - spinsUsed, 0); }
@@ -45,8 +45,8 @@ struct ResultFeatures {
     /// The server says that free games were won, and how many; otherwise the scatters on the board decide.
     bool freeGamesTriggered = false;
     int spinsAwarded = 0;
-    /// -1 when the result does not say.
-    int serverSpinsRemaining = -1;
+    /// The server's count of free spins left, none when the result gives none.
+    int serverSpinsRemaining = 0;
     /// The bonus that the result announces, with its picks and prizes on offer; 0 for none.
     int bonusPicks = 0;
     int bonusPrizes = 0;

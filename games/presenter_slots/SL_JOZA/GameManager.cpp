@@ -52,12 +52,15 @@ Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& res
     if (scatter)
         if (std::optional<WinLine> pay = Presenter::ScatterPay(*scatter, config.scatterSymbolId, config.reelCount))
             result.winLines.push_back(std::move(*pay));
-    // A count below none leaves none; only a result without one leaves it unsaid.
-    found.serverSpinsRemaining = payload.freeSpinsRemaining ? std::max(*payload.freeSpinsRemaining, 0) : -1;
     if (scatter) {
         found.freeGamesTriggered = scatter->freeGamesTriggered;
         found.spinsAwarded = scatter->spinsAwarded;
     }
+    // The free games left, which a count of none (or none given) leaves to the scatter's award; below none is none.
+    const int remaining = payload.freeSpinsRemaining != 0 ? payload.freeSpinsRemaining
+                          : found.freeGamesTriggered      ? found.spinsAwarded
+                                                          : 0;
+    found.serverSpinsRemaining = std::max(remaining, 0);
     if (payload.giftsBonusActive && payload.christmasGifts && payload.christmasGifts->triggered) {
         found.bonusPicks = payload.christmasGifts->pickCount;
         found.bonusPrizes = payload.christmasGifts->giftCount;

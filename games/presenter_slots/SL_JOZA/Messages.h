@@ -46,7 +46,7 @@ struct ServerPayload {
     /// Counts over the older `lineWins` when it has any.
     std::vector<ServerLineWin> paylineWins;
     std::vector<ServerLineWin> lineWins;
-    std::optional<int> freeSpinsRemaining;
+    int freeSpinsRemaining = 0;
     std::optional<ServerScatter> scatter;
     double gameWin = 0;
     double featureWin = 0;

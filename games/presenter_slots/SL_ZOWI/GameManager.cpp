@@ -192,14 +192,17 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
                             .balance = balance};
     balanceSyncedDuringSpin = false;
     result.winLines = Presenter::ConvertLineWins(payload.lineWins, gameConfig.reelCount, gameConfig.rowCount);
-    // A count below none leaves none; only a result without one leaves it unsaid.
-    found.serverSpinsRemaining = payload.freeSpinsRemaining ? std::max(*payload.freeSpinsRemaining, 0) : -1;
-    // The free spins' second count, where the first gives none.
-    if (payload.freeSpinsRemaining.value_or(0) < 1 && payload.freespinCount)
-        found.serverSpinsRemaining = std::max(*payload.freespinCount, 0);
-    if (const std::optional<ServerScatter>& scatter = payload.scatter ? payload.scatter : response.scatter) {
+    // The free spins left: the first count above none, else the second (none given is none), else a scatter's award
+    // when it or the payload says that free spins were won.
+    const std::optional<ServerScatter>& scatter = payload.scatter ? payload.scatter : response.scatter;
+    found.serverSpinsRemaining = payload.freeSpinsRemaining.value_or(0) >= 1
+                                     ? *payload.freeSpinsRemaining
+                                     : std::max(payload.freespinCount.value_or(0), 0);
+    if (scatter) {
         found.freeGamesTriggered = scatter->freeGamesTriggered;
         found.spinsAwarded = scatter->spinsAwarded;
+        if (found.serverSpinsRemaining == 0 && (scatter->freeGamesTriggered || payload.isFreeSpinTriggered))
+            found.serverSpinsRemaining = std::max(scatter->spinsAwarded, 0);
     }
     huntStart.reset();
     found.totalWin = total.value_or(0);

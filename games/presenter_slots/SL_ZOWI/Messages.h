@@ -66,6 +66,8 @@ struct ServerPayload {
     std::optional<int> freeSpinsRemaining;
     /// The spins left where `freeSpinsRemaining` gives none above 0.
     std::optional<int> freespinCount;
+    /// With a scatter, its award counts as the spins left where the two counts give none.
+    bool isFreeSpinTriggered = false;
     std::optional<ServerScatter> scatter;
     /// Any of these, or a triggered `treasureHunt`, starts the board bonus.
     bool treasureHuntActive = false;
@@ -76,8 +78,9 @@ struct ServerPayload {
     Json triggeredFeatures;
     Json activeFeature;
 };
-RECORD(ServerPayload, matrix, winAmount, totalWin, grandTotalWin, lineWins, freeSpinsRemaining, freespinCount, scatter,
-       treasureHuntActive, bonusTriggered, isBonusTriggered, treasureHunt, triggeredFeatures, activeFeature)
+RECORD(ServerPayload, matrix, winAmount, totalWin, grandTotalWin, lineWins, freeSpinsRemaining, freespinCount,
+       isFreeSpinTriggered, scatter, treasureHuntActive, bonusTriggered, isBonusTriggered, treasureHunt,
+       triggeredFeatures, activeFeature)
 
 struct ServerSpinResponse {
     std::optional<Slot::ServerPlayer> player;
