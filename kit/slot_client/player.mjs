@@ -257,25 +257,23 @@ async function checkListClear(game, panel, height) {
 }
 
 /**
- * In every upright shape of window, the two ground pieces that the backdrop's `places` give the upright view (as a
- * game's art passes them to `art.backdrop`) stand whole inside the window and clear of the `board` (a selector), the
- * jackpots and the buttons that the portrait panel shows, and the game's `others` (selectors of what it shows there
- * besides); nor do they show in the wide windows that show the backdrop's pieces at its sides. Ends on the usual
- * landscape window.
+ * In every upright shape of window, every piece that the backdrop's `places` give the upright view (as a game's art
+ * passes them to `art.backdrop`), one for each of `names`, which name the pieces that its scenery draws, in order,
+ * stands whole inside the window and clear of the `board` (a selector), the jackpots and the buttons that the portrait
+ * panel shows, and the game's `others` (selectors of what it shows there besides); nor does it show in the wide
+ * windows that show the backdrop's pieces at its sides. Ends on the usual landscape window.
  */
-export async function checkUprightSceneryClear(
-  game,
-  places,
-  { board, others: own = [], names = ["the first piece", "the second"] },
-) {
+export async function checkUprightSceneryClear(game, places, { board, others: own = [], names }) {
+  assert.ok(names.length <= places.length, `${names.length} pieces named, ${places.length} placed`);
+  const drawn = places.slice(0, names.length);
   const faults = [];
   const windows = [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]];
   for await (const { width, height, backdrop, portrait } of edgeViews(game, windows)) {
     assert.equal(backdrop.sprite, "backdrop-portrait", `${width}x${height}`);
     // A piece with a spot in the landscape view alone is not in the upright one.
-    const pieces = places
-      .slice(0, 2)
-      .flatMap(({ size, spots: [, spot] }, index) => (spot ? [[names[index], portrait({ size, ...spot })]] : []));
+    const pieces = drawn.flatMap(({ size, spots: [, spot] }, index) =>
+      spot ? [[names[index], portrait({ size, ...spot })]] : [],
+    );
     const others = [["the board", (await game.node(board)).box]];
     for (const selector of own) others.push([selector, (await game.node(selector)).box]);
     for (const button of ["SettingsOpen", "Spin"])
@@ -293,7 +291,7 @@ export async function checkUprightSceneryClear(
         if (!apart(area, otherArea)) faults.push(`${width}x${height}: ${piece} stands behind ${other}`);
     }
   }
-  faults.push(...(await uprightSpotsInWideViews(game, places.slice(0, 2), names)));
+  faults.push(...(await uprightSpotsInWideViews(game, drawn, names)));
   assert.deepEqual(faults, []);
   await game.resize(...LANDSCAPE);
   await game.step(1.6);

@@ -1009,10 +1009,10 @@ test("details: the free spins' total counts up from 0.00 in glyphs and stands on
   assert.equal(await amount(), "125.50");
 });
 
-test("in every upright window the ring buoy and the passenger ship stand whole, clear of the board, the jackpots and the buttons", async (t) => {
+test("in every upright window the ring buoy, the passenger ship and the seal stand whole, clear of the board, the jackpots and the buttons", async (t) => {
   await checkUprightSceneryClear(await launch(t, "SL_LOFA"), sceneryPlaces, {
     board: "Board/Slot/Frame",
-    names: ["the ring buoy", "the passenger ship"],
+    names: ["the ring buoy", "the passenger ship", "the seal"],
   });
 });
 

@@ -18,7 +18,7 @@ import {
   winReadout,
 } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
+import { LANDSCAPE, ODD_WINDOWS, PORTRAIT, WIDE_WINDOWS } from "../../../tests/support/Client.mjs";
 import {
   apart,
   checkClearOf,
@@ -422,6 +422,23 @@ test("both wheels stand clear of the jackpot plates above them and of the win be
   await untilStart(game);
   await game.tap(START);
   await game.rest();
+});
+
+test("in every shape of window the reels' frame stands clear of the win's caption under it", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await spin(game, "one line");
+  await untilShown(game, "WinReadout/Won");
+  const crossed = [];
+  const windows = new Set([PORTRAIT, [1080, 1920], ...Object.values(ODD_WINDOWS), ...WIDE_WINDOWS].map(String));
+  for (const [width, height] of [...windows].map((size) => size.split(",").map(Number))) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    const frame = (await game.node("Board/Frame")).box;
+    const caption = (await game.node("WinReadout/Won/Caption")).box;
+    if (!apart(frame, caption)) crossed.push(`${width}x${height}`);
+  }
+  assert.equal(await game.visible("WinReadout/Won/Caption"), true);
+  assert.deepEqual(crossed, []);
 });
 
 test("the coral and the shell stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
