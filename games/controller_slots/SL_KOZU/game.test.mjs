@@ -901,6 +901,18 @@ describe("details: popups that make way, the win readout, the pulses, the win po
     assert.equal(await game.visible("BetPopup"), false, "and does not come back");
   });
 
+  test("the bet list makes way for the disconnection popup, and cannot be opened under it", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    await game.tap("Bet");
+    await game.frames(2);
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 5 });
+    await game.frames(2);
+    assert.equal(await game.visible("BetPopup"), false, "the bet list has made way");
+    assert.equal(await game.tappable("Bet"), false, "the bet button lies under the disconnection popup");
+    assert.ok(await game.visible("Popups/Backdrop"));
+  });
+
   test("a spin's start writes the win readout as 0, and its end in three decimals", async (t) => {
     const game = await open(t, "SL_KOZU");
     await game.play("line win");
