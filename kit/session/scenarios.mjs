@@ -604,3 +604,31 @@ export async function stateToldWhenTrue(game, line = "my state is true") {
     lines.join("\n"),
   );
 }
+
+/**
+ * The platform's launch call (a new token) with a namespace of blanks, after one that joined another namespace: it is
+ * not empty, so it is taken as it stands and its link joins that namespace, not the root one; every line that tells
+ * the namespace tells it with its blanks.
+ */
+export async function blankNameSpaceJoined(game, code) {
+  const { server } = game;
+  await game.member("SocketIOManager", "ReceiveAuthToken", server.url, await server.launchToken(code), "elsewhere");
+  await game.step(1);
+  const [blanks, root] = [server.received("connect /  ").length, server.received("connect /").length];
+  const from = game.log.length;
+  await game.member("SocketIOManager", "ReceiveAuthToken", server.url, await server.launchToken(code), "  ");
+  await game.step(1);
+  assert.deepEqual(
+    [server.received("connect /  ").length - blanks, server.received("connect /").length - root],
+    [1, 0],
+  );
+  const told = game.log
+    .slice(from)
+    .map(({ text }) => text)
+    .filter((text) => /name ?space/i.test(text));
+  assert.deepEqual(
+    told.filter((text) => !/name ?space.*  /i.test(text)),
+    [],
+  );
+  game.takeFaults?.();
+}
