@@ -20,10 +20,6 @@ BufferReels::BufferReels(Node& area, GameAudio& audio, const BufferReelOptions& 
     if (options.presentsWins) wins = area.Add<WinPresenter>(area, *this, audio, options.wins);
 }
 
-void BufferReels::Awake() {
-    for (int column = 0; column < options.reelCount; ++column) WriteReel(column, true);
-}
-
 void BufferReels::OnDestroy() { KillAllTweens(); }
 
 Vec2 BufferReels::PositionOf(int column, int row) const {

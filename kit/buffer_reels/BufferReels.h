@@ -105,7 +105,6 @@ protected:
     /// Once it has settled.
     virtual void OnReelLanded(int /*column*/) {}
 
-    void Awake() override;
     void OnDestroy() override;
 
     const BufferReelOptions options;

@@ -3120,3 +3120,31 @@ test("details: a respin's turning cells pass by the orb that the init names, wha
   assert.ok(passing.has("symbol/5"), [...passing].join());
   await game.rest({ within: 60 });
 });
+
+test("before the init the reels show no symbol of their own, and the init's start board leaves the orb and the mystery out", async (t) => {
+  const game = await launch(t, "SL_MIXO");
+  await game.leave();
+  game.server.fault("game:init", { silence: true, times: 1 });
+  await game.enter({ ready: false });
+  await game.step(1);
+  const cells = [];
+  for (let reel = 0; reel < 5; reel++) {
+    for (let row = 0; row < 3; row++) cells.push(`Reel${reel}/Strip/Row${row}`);
+    for (let cell = 0; cell < 16; cell++) cells.push(`Reel${reel}/Strip/Buffer${cell}`);
+  }
+  const shown = async () => Promise.all(cells.map(async (cell) => (await game.node(cell)).sprite || ""));
+  assert.deepEqual(
+    (await shown()).filter((sprite) => sprite.startsWith("symbol/")),
+    [],
+  );
+
+  game.server.push("game:init", game.server.session.game.rules.init(game.server.session));
+  await game.frames(3);
+  const board = (await shown()).filter((_, at) => at % 19 < 3);
+  assert.equal(board.filter((sprite) => sprite.startsWith("symbol/")).length, 15, board.join(" "));
+  assert.deepEqual(
+    board.filter((sprite) => sprite === "symbol/2" || sprite === "symbol/3"),
+    [],
+    board.join(" "),
+  );
+});

@@ -142,7 +142,7 @@ test("the gamble stakes the last win: a right colour doubles it, shows the card,
   await game.checkBalance();
 });
 
-test("the dealer's card shows a drawn number as itself, and the ace, the court cards and a value of no number as the ten", async (t) => {
+test("the dealer's card shows a drawn number as itself, the ace, the court cards and a value of no number as the ten, and a number past the deck as the back", async (t) => {
   const game = await start(t);
   await spin(game, "gamble won");
   await game.rest();
@@ -155,6 +155,10 @@ test("the dealer's card shows a drawn number as itself, and the ace, the court c
     ["7", "HEARTS", "card/7H"],
     ["10", "CLUBS", "card/10C"],
     ["seven", "HEARTS", "card/10H"],
+    ["1", "SPADES", "card/AS"],
+    ["13", "DIAMONDS", "card/KD"],
+    ["0", "HEARTS", "card/back"],
+    ["15", "CLUBS", "card/back"],
   ]) {
     game.server.fault("GAMBLE", { edit: (answer) => (answer.payload.card = { suit, value }), times: 1 });
     await game.until(() => game.tappable(red), { within: 5 });
