@@ -334,6 +334,36 @@ export function countedWinScenario(code, { win, paths = ["plain", "stop"] }) {
 }
 
 /**
+ * A run of free spins whose last answer carries a balance moved on by 50 that no win tells of: the run ends on the
+ * last win counted onto the balance, and the next stake comes off the server's. `lastFreeSpin` makes, for each run, the
+ * test of an answer's payload (it may keep state) that tells the run's last spin in the game's own words; `rounds`:
+ * the free spins forced to a line win.
+ */
+export function freeSpinsEndOnCountedWinScenario(code, { lastFreeSpin, rounds }) {
+  test("free spins end on the last win counted onto the balance, whatever the server's balance rose by, and the next stake comes off the server's", async (t) => {
+    const game = await open(t, code);
+    const isLast = lastFreeSpin();
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        if (!isLast(answer.payload)) return;
+        game.server.balance += 50;
+        answer.player.balance = Number((answer.player.balance + 50).toFixed(2));
+      },
+    });
+    await spin(game, "free spins");
+    await game.untilTappable("SpinControls/Start", { within: 30 });
+    for (let round = 0; round < rounds; round++) game.server.force("one line");
+    await game.tap("SpinControls/Start");
+    await game.rest();
+    await game.frames(120);
+    near(await game.shownBalance(), game.server.balance - 50, 0.005);
+    await spin(game, "loss");
+    await game.rest();
+    await game.checkBalance();
+  });
+}
+
+/**
  * A losing spin after the server's balance moved on unannounced: with `leavesStake` its stake's figure stays on the
  * balance and the next stake is taken off the server's balance; otherwise the round ends on the server's balance.
  */

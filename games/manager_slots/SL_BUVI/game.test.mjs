@@ -8,6 +8,7 @@ import {
   lastPayload,
   linkScenarios,
   countedWinScenario,
+  freeSpinsEndOnCountedWinScenario,
   lossBalanceScenario,
   near,
   noticeScenario,
@@ -620,27 +621,10 @@ test("the win popup's tiers are above 7, 15 and 30 stakes, each edge itself in t
   await game.checkBalance();
 });
 
-test("free spins end on the last win counted onto the balance, whatever the server's balance rose by, and the next stake comes off the server's", async (t) => {
-  const game = await open(t, CODE);
-  game.server.fault("SPIN", {
-    edit: (answer) => {
-      const { payload } = answer;
-      if (!payload.freeGames || payload.isFreeSpinActive || payload.isFreeSpinTriggered) return;
-      // The server's balance moves on by 50 that no win tells of.
-      game.server.balance += 50;
-      answer.player.balance = Number((answer.player.balance + 50).toFixed(2));
-    },
-  });
-  await spin(game, "free spins");
-  await game.untilTappable("SpinControls/Start", { within: 30 });
-  for (let round = 0; round < 8; round++) game.server.force("one line");
-  await game.tap("SpinControls/Start");
-  await game.rest();
-  await game.frames(120);
-  near(await game.shownBalance(), game.server.balance - 50, 0.005);
-  await spin(game, "loss");
-  await game.rest();
-  await game.checkBalance();
+// The run's last answer is the one that names the free games without one still active or newly triggered.
+freeSpinsEndOnCountedWinScenario(CODE, {
+  lastFreeSpin: () => (payload) => payload.freeGames && !payload.isFreeSpinActive && !payload.isFreeSpinTriggered,
+  rounds: 8,
 });
 
 test("a win below the tiers sounds small and none sounds nothing; free spins that won nothing end on the ticket alone", async (t) => {

@@ -7,6 +7,7 @@ import {
   lastPayload,
   linkScenarios,
   countedWinScenario,
+  freeSpinsEndOnCountedWinScenario,
   lossBalanceScenario,
   near,
   noticeScenario,
@@ -474,31 +475,20 @@ test("every pay card of the rules holds its lines at the pay text's own size, th
   }
 });
 
-test("free spins end on the last win counted onto the balance, whatever the server's balance rose by, and the next stake comes off the server's", async (t) => {
-  const game = await open(t, CODE);
-  let inFreeSpins = false;
-  game.server.fault("SPIN", {
-    edit: (answer) => {
-      const { payload } = answer;
+// The run's last answer is the first after the trigger that no longer has the free spins active.
+freeSpinsEndOnCountedWinScenario(CODE, {
+  lastFreeSpin: () => {
+    let inFreeSpins = false;
+    return (payload) => {
       if (payload.isFreeSpinsTriggered) inFreeSpins = true;
       else if (inFreeSpins && !payload.isFreeSpinActive) {
         inFreeSpins = false;
-        // The server's balance moves on by 50 that no win tells of.
-        game.server.balance += 50;
-        answer.player.balance = Number((answer.player.balance + 50).toFixed(2));
+        return true;
       }
-    },
-  });
-  await spin(game, "free spins");
-  await game.untilTappable("SpinControls/Start", { within: 30 });
-  for (let round = 0; round < 10; round++) game.server.force("one line");
-  await game.tap("SpinControls/Start");
-  await game.rest();
-  await game.frames(120);
-  near(await game.shownBalance(), game.server.balance - 50, 0.005);
-  await spin(game, "loss");
-  await game.rest();
-  await game.checkBalance();
+      return false;
+    };
+  },
+  rounds: 10,
 });
 
 test("the free spins' complete popup counts the client's sum in its own decimals", async (t) => {
