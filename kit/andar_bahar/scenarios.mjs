@@ -44,11 +44,7 @@ export async function firstCardWinStakes(t, code) {
   await bet(game, "andar", "first_1_andar");
   room.stepUntil(() => !room.isOpen);
   const middleCard = room.state.middleCard;
-  server.push("game:card_dealt", { cardsDealt: 1, side: "bahar", card: card("2", "CLUBS"), middleCard });
-  server.push("game:card_dealt", { cardsDealt: 2, side: "andar", card: card(middleCard.rank, "HEARTS"), middleCard });
-  await game.step(1);
-  server.push("game:round_end", { matchSide: "andar", middleCard });
-  await game.step(1.5);
+  await andarWinsOnSecondCard(game, server, middleCard);
   assert.ok(await game.visible("first_1_andar/HighlightedBG"));
   server.push("game:cashout", { payouts: [{ username: "demo", win: 300, balance: 1280 }] });
   await game.step(4.4);
@@ -144,25 +140,30 @@ async function chooseChip(game, value) {
 }
 
 /**
- * A player at `code`'s table stakes on andar and on bahar, andar's first card matches and wins, and the round ends:
- * the table as the server's cashout comes, with the two own chips on it.
+ * The bahar side's first card misses and andar's matches the middle card, and the round ends for andar.
  */
-export async function toCashoutOfBothSides(t, code) {
-  const { game, room, server } = await atLevelPage(t, code, { before: (server) => (server.balance = 1000) });
-  await join(game);
-  await game.tap("Board/andar");
-  await game.step(0.4);
-  await game.tap("Board/bahar");
-  await game.step(0.4);
-  room.stepUntil(() => !room.isOpen);
-  room.pause();
-  const { middleCard } = room.state;
-  const card = (rank, suit) => ({ rank, suit, color: suit === "HEARTS" ? "red" : "black" });
+export async function andarWinsOnSecondCard(game, server, middleCard) {
   server.push("game:card_dealt", { cardsDealt: 1, side: "bahar", card: card("2", "CLUBS"), middleCard });
   server.push("game:card_dealt", { cardsDealt: 2, side: "andar", card: card(middleCard.rank, "HEARTS"), middleCard });
   await game.step(1);
   server.push("game:round_end", { matchSide: "andar", middleCard });
   await game.step(1.5);
+}
+
+/**
+ * A player at `code`'s table stakes a chip on each of `sides`, andar's second card matches and wins, and the round
+ * ends: the table as the server's cashout comes, with the own chips on it.
+ */
+export async function toCashout(t, code, sides = ["andar", "bahar"]) {
+  const { game, room, server } = await atLevelPage(t, code, { before: (server) => (server.balance = 1000) });
+  await join(game);
+  for (const side of sides) {
+    await game.tap(`Board/${side}`);
+    await game.step(0.4);
+  }
+  room.stepUntil(() => !room.isOpen);
+  room.pause();
+  await andarWinsOnSecondCard(game, server, room.state.middleCard);
   return { game, room, server };
 }
 

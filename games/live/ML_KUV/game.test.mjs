@@ -3,7 +3,7 @@ import { join } from "../../../kit/andar_bahar/player.mjs";
 import {
   atHighRollers,
   atLevelPage,
-  toCashoutOfBothSides,
+  toCashout,
   checkOwnChipPop,
   firstCardWinStakes,
   unstakedWinningsLand,
@@ -1009,7 +1009,7 @@ test("details: a refusal that carries no payload sends an empty message plaque a
 });
 
 test("details: a losing stake flies onto the round caption itself", async (t) => {
-  const { game, server } = await toCashoutOfBothSides(t, "ML_KUV");
+  const { game, server } = await toCashout(t, "ML_KUV");
   server.push("game:cashout", { payouts: [{ username: "demo", win: 30, balance: 1020 }] });
   await game.frames(2);
   await game.step(0.95);

@@ -2,7 +2,7 @@ import { describe } from "node:test";
 import {
   atHighRollers,
   atLevelPage,
-  toCashoutOfBothSides,
+  toCashout,
   checkOwnChipPop,
   firstCardWinStakes,
   limitRowsOutOfOrder,
@@ -868,19 +868,7 @@ describe("the chips and the tiles, a third look", () => {
 });
 
 test("the payout lays the winnings 3 s after the cashout, flies them off 1.5 s later and pops the win as they land", async (t) => {
-  const { game, room, server } = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = 1000) });
-  await join(game);
-  await game.tap("Board/andar");
-  await game.step(0.4);
-  room.stepUntil(() => !room.isOpen);
-  room.pause();
-  const { middleCard } = room.state;
-  const card = (rank, suit) => ({ rank, suit, color: suit === "HEARTS" ? "red" : "black" });
-  server.push("game:card_dealt", { cardsDealt: 1, side: "bahar", card: card("2", "CLUBS"), middleCard });
-  server.push("game:card_dealt", { cardsDealt: 2, side: "andar", card: card(middleCard.rank, "HEARTS"), middleCard });
-  await game.step(1);
-  server.push("game:round_end", { matchSide: "andar", middleCard });
-  await game.step(1.5);
+  const { game, room, server } = await toCashout(t, "ML_KUVX", ["andar"]);
   server.push("game:cashout", { payouts: [{ username: "demo", win: 30, balance: 1020 }] });
   await game.frames(1);
   const every = 1 / 60;
@@ -1391,7 +1379,7 @@ test("a pong after three misses puts the Connecting page away, and the count of 
 });
 
 test("details: the cashout sends the losing side's chips to the caption at once, in 1 s, while the winning side's stay", async (t) => {
-  const { game, server } = await toCashoutOfBothSides(t, "ML_KUVX");
+  const { game, server } = await toCashout(t, "ML_KUVX");
   assert.equal((await game.nodes("PlayerChips/Chip")).length, 2);
   server.push("game:cashout", { payouts: [{ username: "demo", win: 30, balance: 1020 }] });
   await game.frames(2);
