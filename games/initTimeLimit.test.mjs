@@ -2,7 +2,7 @@
 // "Connection Error", whose button leaves the game.
 import { assert, launch, test } from "../tests/support/game.mjs";
 
-const GAMES = ["SL_QADO", "SL_RG", "SL_ZUNO", "SL_VOZU"];
+const GAMES = ["SL_QADO", "SL_RG", "SL_ZUNO", "SL_VOZU", "SL_WUXA"];
 
 for (const code of GAMES)
   test(`${code}: without an init in 20 s the start says it timed out, and its button leaves`, async (t) => {

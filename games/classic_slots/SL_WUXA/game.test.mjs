@@ -1401,3 +1401,108 @@ test("details: the end's star burst opens on 25 to 39 stars under way and keeps 
   const steady = await stars();
   assert.ok(steady >= 38 && steady <= 168, `${steady} stars after 3 s`);
 });
+
+describe("the win readout's zero, the quick pace and a second end", () => {
+  const fifthStop = (game) => {
+    const first = reelStops(game);
+    return game.until(() => reelStops(game) === first + 5, { every: 0 });
+  };
+  const readouts = async (game) => [
+    (await game.node("WinReadout/Win")).text,
+    (await game.node("PortraitPanel/Win")).text,
+  ];
+
+  test("the win goes back to 0 in the last win's decimals as a spin starts and as the end is taken; a free game of nothing shows its 0", async (t) => {
+    const game = await open(t);
+    // The trigger pays nothing, nor does the first free game; each later one pays 0.25, without the server's sums.
+    let freeGame = 0;
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => {
+        const free = payload.freeGames;
+        if (!free) {
+          if (payload.lineWins.length) payload.winAmount = payload.lineWins[0].payout = 12.5;
+          return;
+        }
+        for (const amount of ["totalWinCash", "gameWin", "featureWin", "totalWin"]) delete free[amount];
+        payload.lineWins = [];
+        payload.scatterWin = 0;
+        payload.winAmount = free.triggered || freeGame++ === 0 ? 0 : 0.25;
+      },
+    });
+    game.server.force("one line");
+    await game.tap("Spin");
+    await game.rest({ within: 30 });
+    game.server.force("free games");
+    for (let spin = 0; spin < 10; spin++) game.server.force("loss");
+    await game.tap("Spin");
+    await game.frames(2);
+    assert.deepEqual(await readouts(game), ["0.0", "WIN 0.0"], "the spin starts from 12.5's one decimal");
+    assert.equal(await game.visible("GoodLuck"), true);
+    await game.untilTappable("FreeGames/Mid/StartButton", { within: 20 });
+    await game.tap("FreeGames/Mid/StartButton");
+    await fifthStop(game);
+    await game.step(1);
+    assert.deepEqual(
+      [await game.visible("GoodLuck"), (await readouts(game))[0]],
+      [false, "0"],
+      "a free game that pays nothing shows its win of 0",
+    );
+    await game.untilTappable("FreeGames/End/TakeButton", { within: 200 });
+    await game.tap("FreeGames/End/TakeButton");
+    await game.frames(2);
+    assert.deepEqual(await readouts(game), ["0.00", "WIN 0.00"], "the take keeps the running win's two decimals");
+    assert.equal(await game.visible("GoodLuck"), true);
+    await game.rest();
+  });
+
+  test("at quick speed autoplay's next round follows 0.3 s after the last reel, and each next free game 0.6 s", async (t) => {
+    const game = await open(t);
+    await game.tap("NormalSpeed");
+    await game.tap("TurboSpeed");
+    assert.ok(await game.visible("QuickSpeed"));
+    game.server.force("free games");
+    for (let spin = 0; spin < 10; spin++) game.server.force("loss");
+    await game.tap("Spin");
+    await game.untilTappable("FreeGames/Mid/StartButton", { within: 20 });
+    const sent = game.server.requests.length;
+    await game.tap("FreeGames/Mid/StartButton");
+    near(await game.timeUntil(() => game.server.requests.length > sent, { every: 0 }), 0.5, 0.05);
+    await fifthStop(game);
+    near(await game.timeUntil(() => game.server.requests.length > sent + 1, { every: 0 }), 0.3 + 0.3);
+    await untilFreeGamesEnd(game);
+    await game.untilTappable("FreeGames/End/TakeButton", { within: 8 });
+    await game.tap("FreeGames/End/TakeButton");
+    await game.rest({ within: 30 });
+
+    for (let round = 0; round < 2; round++) game.server.force("loss");
+    await startAutoPlay(game, "Endless");
+    await fifthStop(game);
+    const before = game.server.requests.length;
+    near(await game.timeUntil(() => game.server.requests.length > before, { every: 0 }), 0.3);
+    await game.tap("AutoStop");
+    await game.rest({ within: 30 });
+  });
+
+  test("a second end opens as the first: its title grows from nothing, a new burst is under way, its amounts at 0.00", async (t) => {
+    const game = await open(t);
+    await game.tap("NormalSpeed");
+    await game.tap("TurboSpeed");
+    for (let feature = 0; feature < 2; feature++) {
+      game.server.force("free games");
+      for (let spin = 0; spin < 10; spin++) game.server.force("loss");
+      await game.tap("Spin");
+      await untilFreeGamesEnd(game);
+      near((await game.node("FreeGames/End/Title")).scale.x, 0, 0.02);
+      const { stars } = await game.node("FreeGames/Stars");
+      assert.ok(stars >= 25 && stars <= 39 + 3, `${stars} stars at the end's first frame`);
+      assert.equal((await game.node("FreeGames/End/TotalWin")).markup, "<sprite=0><sprite=10><sprite=0><sprite=0>");
+      await game.step(0.5);
+      near((await game.node("FreeGames/End/Title")).scale.x, 0.5, 0.05);
+      await game.untilTappable("FreeGames/End/TakeButton", { within: 8 });
+      await game.tap("FreeGames/End/TakeButton");
+      await game.frames(2);
+      assert.equal((await game.node("FreeGames/Stars")).stars, 0, "the take ends the burst");
+      await game.rest({ within: 30 });
+    }
+  });
+});
