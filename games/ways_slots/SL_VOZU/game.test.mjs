@@ -1735,3 +1735,23 @@ test("the wheel turns four whole turns and more in 5 s, easing out in a cubic", 
   await game.step(0.1);
   near((await game.node("Stand/Wheel")).rotation, 60);
 });
+
+test("details: an init without a symbol list or with a nameless symbol, and an answer without a payload, are told as parse failures", async (t) => {
+  for (const edit of [
+    (init) => delete init.uiData.paylines.symbols,
+    (init) => delete init.uiData.paylines.symbols[3].name,
+  ]) {
+    const game = await launch(t, "SL_VOZU", { ready: false, before: (server) => server.fault("game:init", { edit }) });
+    await game.step(3);
+    assert.equal(game.log.filter(({ text }) => text.startsWith("[SocketIO] Init parse failed: ")).length, 1);
+    // The start-up watch then tells the failed start over the server error.
+    assert.equal(await game.text("ErrorPopup"), "Connection Error Game failed to initialize. Exit Game");
+    game.takeFaults();
+  }
+  const game = await open(t);
+  game.server.fault("SPIN", { edit: (answer) => delete answer.payload, times: 1 });
+  await game.tap("Spin");
+  await game.step(1.5);
+  assert.equal(game.log.filter(({ text }) => text.startsWith("[SocketIO] Result parse failed: ")).length, 1);
+  game.takeFaults();
+});
