@@ -1663,6 +1663,20 @@ test("details: a spin that starts the hold-and-spin shows none of its line wins"
   );
 });
 
+/** The pictures that pass by on the reels' filler rows over three losing spins. */
+async function passingSymbols(game) {
+  const passing = new Set();
+  for (let round = 0; round < 3; round++) {
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.frames(2);
+    for (let reel = 0; reel < 5; reel++)
+      for (let cell = 0; cell < 16; cell++) passing.add((await game.node(`Reel${reel}/Strip/Buffer${cell}`)).sprite);
+    await game.rest({ within: 30 });
+  }
+  return passing;
+}
+
 test("a later init that names other symbols the orb and the mystery keeps the reels' passing symbols as the first one made them", async (t) => {
   const game = await open(t);
   await game.rest();
@@ -1678,15 +1692,7 @@ test("a later init that names other symbols the orb and the mystery keeps the re
     Object.assign(symbols[id], { name, isSpecialSymbol: special });
   game.server.push("game:init", init);
   await game.frames(3);
-  const passing = new Set();
-  for (let round = 0; round < 3; round++) {
-    game.server.force("loss");
-    await game.tap("Spin");
-    await game.frames(2);
-    for (let reel = 0; reel < 5; reel++)
-      for (let cell = 0; cell < 16; cell++) passing.add((await game.node(`Reel${reel}/Strip/Buffer${cell}`)).sprite);
-    await game.rest({ within: 30 });
-  }
+  const passing = await passingSymbols(game);
   assert.deepEqual(
     ["symbol/2", "symbol/3", "symbol/6", "symbol/7"].map((sprite) => passing.has(sprite)),
     [false, false, true, true],
@@ -3147,4 +3153,284 @@ test("before the init the reels show no symbol of their own, and the init's star
     [],
     board.join(" "),
   );
+});
+
+/** How far a reel's strip stands from its place at rest, frame by frame, for a while from now. */
+async function stripTrack(game, reel, rest, seconds) {
+  const from = game.time;
+  const track = [];
+  while (game.time - from < seconds) {
+    track.push([game.time - from, (await game.node(`Reel${reel}/Strip`)).position.y - rest]);
+    await game.frames(1);
+  }
+  return track;
+}
+
+test("details: a reel lifts 20 over 0.12 s as it starts, 0.08 s after the one before, slides 2800 units a pass in 2800 / 6000 s, and lands from a row above, past its place and back, in 0.5 s, or 20 past it and back in 0.2 s at a stop press", async (t) => {
+  const game = await open(t);
+  await game.rest();
+  const rest = (await game.node("Reel0/Strip")).position.y;
+  game.server.force("loss");
+  await game.tap("Spin");
+  const starts = [0, 1, 2, 3, 4].map(() => []);
+  const from = game.time;
+  while (game.time - from < 0.6) {
+    for (let reel = 0; reel < 5; reel++)
+      starts[reel].push([game.time - from, (await game.node(`Reel${reel}/Strip`)).position.y - rest]);
+    await game.frames(1);
+  }
+  for (const [reel, track] of starts.entries()) {
+    const [moved] = track.find(([, off]) => Math.abs(off) > 0.01);
+    const [at, peak] = track
+      .filter(([time]) => time < moved + 0.17)
+      .reduce((best, entry) => (Math.abs(entry[1]) > Math.abs(best[1]) ? entry : best));
+    near(moved, 0.08 * reel, 0.02);
+    near(Math.abs(peak), 20, 1.5);
+    near(at - moved, 0.12, 0.02);
+    assert.ok(
+      track.some(([time, off]) => time > at && Math.abs(off) < 0.5),
+      `reel ${reel} does not drop back`,
+    );
+  }
+  // The loop: the strip slides down by its sixteen filler rows and starts again from its place.
+  const loop = await stripTrack(game, 0, rest, 1.5);
+  const wraps = loop.filter((entry, at) => at > 0 && Math.abs(entry[1]) < Math.abs(loop[at - 1][1]) - 1000);
+  near(Math.max(...loop.map(([, off]) => Math.abs(off))), 2800, 120);
+  near(wraps[1][0] - wraps[0][0], 2800 / 6000, 0.03);
+
+  const mark = game.sounds.length;
+  const stops = () => game.sounds.slice(mark).filter(({ clip }) => clip === "stop").length;
+  await game.until(() => stops() >= 3, { within: 10, every: 0 });
+  const landing = await stripTrack(game, 2, rest, 0.6);
+  near(Math.abs(landing[0][1]), 175, 5);
+  const above = Math.sign(landing[0][1]);
+  assert.ok(
+    landing.some(([, off]) => off * above < -3),
+    "the landing does not pass its place",
+  );
+  near(landing.at(-1)[1], 0, 0.01);
+  await game.rest();
+
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(1);
+  const pressed = game.sounds.length;
+  await game.tap("Stop");
+  await game.until(() => game.sounds.slice(pressed).some(({ clip }) => clip === "stop"), { within: 2, every: 0 });
+  const quick = await stripTrack(game, 0, rest, 0.3);
+  const [deepAt, deep] = quick.reduce((best, entry) => (entry[1] * above < best[1] * above ? entry : best));
+  near(Math.abs(deep), 20, 1.5);
+  near(deepAt, 0.06, 0.02);
+  near(quick.find(([time, off]) => time > deepAt && Math.abs(off) < 0.01)[0], 0.2, 0.02);
+  await game.rest();
+});
+
+test("details: an orb sounds as its reel lands, under a mystery gate too", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      for (const row of answer.matrix) for (const [col, id] of row.entries()) if (id === "2") row[col] = "8";
+      answer.matrix[1][3] = "2";
+      answer.payload.orbPrizeMap = { "1:3": 1 };
+      answer.cellMetadata = { "1:3": "mystery" };
+    },
+    times: 1,
+  });
+  const mark = game.sounds.length;
+  await game.tap("Spin");
+  const heard = () =>
+    game.sounds
+      .slice(mark)
+      .filter(({ clip }) => clip === "stop" || clip === "coin")
+      .map(({ clip }) => clip);
+  await game.until(() => heard().filter((clip) => clip === "stop").length >= 5, { within: 20, every: 0 });
+  assert.deepEqual(heard(), ["stop", "stop", "stop", "stop", "coin", "stop"]);
+  await game.rest();
+});
+
+test("details: a tap on a turning reel opens no symbol card, and the spin closes one that is open", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  await game.tap("Reel0/Row1");
+  await game.frames(1);
+  assert.equal(await game.visible("SymbolInfoCard"), true);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(0.3);
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+  await game.tap("Reel1/Row1");
+  await game.frames(2);
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+  await game.rest();
+});
+
+test("details: after a hold-and-spin the trigger's orbs that it puts back swing again, and the reels still pass no orb or gate", async (t) => {
+  const game = await open(t);
+  const trigger = await offerHoldAndSpin(game);
+  const [row, col] = Object.keys(trigger.payload.orbPrizeMap)[0].split(":").map(Number);
+  for (let respin = 0; respin < 3; respin++) game.server.force("hold-and-spin end");
+  await game.tap("HoldAndSpinStart");
+  await game.untilTappable("HoldAndSpinTake", { within: 120 });
+  const blues = [];
+  for (let step = 0; step < 14; step++) {
+    blues.push((await rgba(game, `Reel${col}/Row${row}`)).b);
+    await game.step(0.05);
+  }
+  assert.ok(Math.min(...blues) < 0.8, `the orb stands still: ${blues}`);
+  await game.tap("HoldAndSpinTake");
+  await game.rest();
+  const passing = await passingSymbols(game);
+  assert.deepEqual(
+    ["symbol/2", "symbol/3"].filter((sprite) => passing.has(sprite)),
+    [],
+    [...passing].join(),
+  );
+});
+
+test("details: a respin that holds no new orb swells no copy of the count, and the respins left drop by one", async (t) => {
+  const game = await open(t);
+  const trigger = await offerHoldAndSpin(game);
+  const count = String(Object.keys(trigger.payload.orbPrizeMap).length);
+  game.server.force("hold-and-spin end");
+  await game.tap("HoldAndSpinStart");
+  assert.equal(await glyphs(game, "HoldCounters/Respins"), "3");
+  // The press shows the trigger's count with its copy, which is gone before the cells land.
+  assert.equal(await game.visible("HoldCounters/OrbsGhost"), true);
+  await game.step(0.5);
+  const ghosts = [];
+  await game.until(
+    async () => {
+      ghosts.push(await game.visible("HoldCounters/OrbsGhost"));
+      return (await glyphs(game, "HoldCounters/Respins")) === "2";
+    },
+    { within: 10, every: 0 },
+  );
+  await game.step(0.2);
+  ghosts.push(await game.visible("HoldCounters/OrbsGhost"));
+  assert.equal(await glyphs(game, "HoldCounters/Orbs"), count);
+  assert.equal(ghosts.includes(true), false);
+  await game.rest({ within: 90 });
+});
+
+test("details: the dragon passes over a held orb that the last answer gives no prize, and the red box counts the round's win, not the prizes' sum", async (t) => {
+  const game = await open(t);
+  const trigger = await offerHoldAndSpin(game);
+  const prizes = trigger.payload.orbPrizeMap;
+  const keys = Object.keys(prizes).sort((a, b) => cellOfKey(a) - cellOfKey(b));
+  const dropped = keys[1];
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      if (answer.features?.holdAndSpin?.active === false) {
+        delete answer.payload.orbPrizeMap[dropped];
+        answer.payload.currentWinning = 123.45;
+      }
+    },
+  });
+  for (let respin = 0; respin < 3; respin++) game.server.force("hold-and-spin end");
+  await game.tap("HoldAndSpinStart");
+  await game.untilVisible("WinnerBlue", { within: 120, every: 0 });
+  const texts = [];
+  while (!(await game.visible("WinnerRed")) && game.time < 400) {
+    const text = await game.text("WinnerBlue/Amount");
+    if (texts.at(-1) !== text) texts.push(text);
+    await game.frames(1);
+  }
+  let running = 0;
+  const expected = ["0.00"];
+  for (const key of keys.filter((key) => key !== dropped)) expected.push((running += prizes[key]).toFixed(2));
+  assert.deepEqual(texts, expected);
+  await game.untilTappable("HoldAndSpinTake", { within: 30 });
+  assert.equal(await game.text("WinnerRed/RoundWin"), "123.45");
+  await game.tap("HoldAndSpinTake");
+});
+
+test("details: the spin button pressed while the wins walk settles them and spins at once", async (t) => {
+  const game = await open(t);
+  game.server.force("lines");
+  await game.tap("Spin");
+  const walking = async () => {
+    for (const row of [0, 1, 2]) if (await game.visible(`WinAmounts/Amount${row}`)) return true;
+    return false;
+  };
+  await game.until(walking, { within: 30, every: 0 });
+  const asked = game.server.requests.length;
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(3);
+  assert.equal(game.server.requests.length, asked + 1);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("details: with 13 of the 15 cells held a respin lands its two free cells 0.08 s apart and ends 0.16 s after the first", async (t) => {
+  const game = await open(t);
+  game.server.force("hold-and-spin trigger");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.payload.orbPrizeMap = {};
+      for (let cell = 1; cell < 14; cell++) {
+        answer.matrix[Math.floor(cell / 5)][cell % 5] = "2";
+        answer.payload.orbPrizeMap[`${Math.floor(cell / 5)}:${cell % 5}`] = 1;
+      }
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilTappable("HoldAndSpinStart", { within: 20 });
+  // The respin brings no orb to the two free cells.
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      for (const [key, row, col] of [
+        ["0:0", 0, 0],
+        ["2:4", 2, 4],
+      ]) {
+        delete answer.payload.orbPrizeMap[key];
+        answer.matrix[row][col] = "8";
+      }
+    },
+  });
+  game.server.force("hold-and-spin end");
+  await game.tap("HoldAndSpinStart");
+  const y = async (cell) => (await game.node(`HoldCells/Cell${cell}/Strip`)).position.y;
+  await game.until(async () => (await y(0)) < 0, { within: 2, every: 0 });
+  await game.until(async () => (await y(0)) > 0, { within: 5, every: 0 });
+  const from = game.time;
+  let second;
+  await game.until(
+    async () => {
+      if (second === undefined && (await y(14)) > 0) second = game.time - from;
+      return (await glyphs(game, "HoldCounters/Respins")) === "2";
+    },
+    { within: 2, every: 0 },
+  );
+  const done = game.time - from;
+  near(second, 0.08, 0.02);
+  near(done, 0.16, 0.02);
+  await game.rest({ within: 90 });
+});
+
+test("details: the same hand-off again is warned of and changes nothing", async (t) => {
+  const game = await open(t);
+  const entered = game.entered.length;
+  const handOff = await game.handOffAgain();
+  await game.until(() => game.entered.length === entered + 1, { within: 5 });
+  await game.step(1);
+  const mark = game.log.length;
+  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
+  await game.step(2);
+  assert.ok(
+    game.log
+      .slice(mark)
+      .some(
+        ({ level, text }) =>
+          level === "warning" && text === "[SocketIO] Matching auth token received, bypassing re-initialization.",
+      ),
+  );
+  assert.equal(game.entered.length, entered + 1);
+  assert.ok(!game.log.slice(mark).some(({ text }) => /re-initializing/.test(text)));
+  await game.play("loss");
+  await game.checkBalance();
 });
