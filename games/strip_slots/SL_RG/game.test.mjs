@@ -1831,3 +1831,25 @@ test("details: a result that no spin waits for, or one behind the held result, i
   await game.rest();
   assert.equal(await game.shownBalance(), held.player.balance - 1 + 50);
 });
+
+test("details: the free spins' music comes with their award, which is otherwise unheard, and the game's own is back as their total comes up", async (t) => {
+  const game = await open(t);
+  await spin(game, "trigger 3");
+  await game.untilVisible("FreeSpinTriggerPopup", { within: 30 });
+  const shown = game.time;
+  await game.step(0.5);
+  assert.deepEqual(
+    game.sounds.filter(({ time }) => time >= shown - 1e-6).map(({ clip }) => clip),
+    ["free-spins-music"],
+  );
+  await game.untilTappable("SpinControls/Start", { within: 10 });
+  game.server.session.state.free.remaining = 1;
+  await game.tap("SpinControls/Start");
+  await game.untilVisible(TOTAL, { within: 30 });
+  const music = async () => (await game.playing()).filter(({ loop }) => loop).map(({ clip }) => clip);
+  assert.deepEqual(await music(), ["music"]);
+  await game.untilTappable(`${TOTAL}/Take`);
+  await game.tap(`${TOTAL}/Take`);
+  await game.frames(2);
+  assert.deepEqual(await music(), ["music"]);
+});
