@@ -117,7 +117,6 @@ Routine FreeSpinScreens::PlayRoyalGarnetFreeSpinTriggerPopup() {
     panel.SetScale(0);
     freeSpinTriggerPopup->SetActive(true);
     fadeOutlines();
-    interface->client.audio->Play("trigger");
     const float hold = std::max(0.0f, freeSpinTriggerPopupDuration - 0.8f - 0.1f - 0.2f);
     const Tween shown = SettleIn(panel, rest, {.overshoot = 1.2f, .growSeconds = 0.5f, .settleSeconds = 0.3f})
                             .AppendInterval(hold)
@@ -146,6 +145,8 @@ void FreeSpinScreens::ShowCount(int played, int total) {
 
 Routine FreeSpinScreens::Conclude(double totalWin, int) {
     isAnnouncing = true;
+    // The series is over as its total comes up: the game's own music is back under it.
+    interface->client.audio->Play("music");
     const bool isTaken = co_await interface->totalWin->ShowRGTotalWin(TotalWinTitle::FreeSpins,
                                                                       interface->rgFreeSpinTriggerLineWin + totalWin);
     isAnnouncing = false;
@@ -154,7 +155,6 @@ Routine FreeSpinScreens::Conclude(double totalWin, int) {
     interface->rgFreeSpinTriggerLineWin = 0;
     interface->HoldRoyalGarnetFreeSpinBalance(false);
     interface->side->SetRoyalGarnetFreeSpinPresentation(false, false);
-    interface->client.audio->Play("music");
 }
 
 } // namespace Platform::Games::SL_RG

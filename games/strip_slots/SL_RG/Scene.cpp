@@ -11,7 +11,6 @@ Slot::ClientOptions Options() {
                                                               {"after-win", {"coin"}},
                                                               {"total-win", {"fanfare"}},
                                                               {"take", {"click"}},
-                                                              {"trigger", {"bonus"}},
                                                               {"inferno-landing", {"reveal"}},
                                                               {"bonus-landing", {"scatter"}},
                                                               {"line-replay", {"tick"}},

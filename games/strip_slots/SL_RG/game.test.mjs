@@ -1831,3 +1831,47 @@ test("details: a result that no spin waits for, or one behind the held result, i
   await game.rest();
   assert.equal(await game.shownBalance(), held.player.balance - 1 + 50);
 });
+
+test("details: the free spins' music comes with their award, which is otherwise unheard, and the game's own is back as their total comes up", async (t) => {
+  const game = await open(t);
+  await spin(game, "trigger 3");
+  await game.untilVisible("FreeSpinTriggerPopup", { within: 30 });
+  const shown = game.time;
+  await game.step(0.5);
+  assert.deepEqual(
+    game.sounds.filter(({ time }) => time >= shown - 1e-6).map(({ clip }) => clip),
+    ["free-spins-music"],
+  );
+  await game.untilTappable("SpinControls/Start", { within: 10 });
+  game.server.session.state.free.remaining = 1;
+  await game.tap("SpinControls/Start");
+  await game.untilVisible(TOTAL, { within: 30 });
+  const music = async () => (await game.playing()).filter(({ loop }) => loop).map(({ clip }) => clip);
+  assert.deepEqual(await music(), ["music"]);
+  await game.untilTappable(`${TOTAL}/Take`);
+  await game.tap(`${TOTAL}/Take`);
+  await game.frames(2);
+  assert.deepEqual(await music(), ["music"]);
+});
+
+test("details: after a trigger's lines its diamonds play their frames three times before the award, once in autoplay", async (t) => {
+  const game = await open(t);
+  const untilAward = async () => {
+    await game.untilVisible("Phase1TotalWin", { within: 30 });
+    await game.untilHidden("Phase1TotalWin");
+    // The boxes stand 0.05 s before the frames, 24 of them at 24 a second.
+    return game.timeUntil(() => game.visible("FreeSpinTriggerPopup"), { within: 10, every: 0 });
+  };
+  await spin(game, "trigger 3");
+  near(await untilAward(), 3.05, 0.04);
+  await game.untilTappable("SpinControls/Start", { within: 10 });
+  game.server.session.state.free.remaining = 1;
+  await game.tap("SpinControls/Start");
+  await game.untilTappable(`${TOTAL}/Take`, { within: 30 });
+  await game.tap(`${TOTAL}/Take`);
+  await game.rest();
+
+  game.server.force("trigger 3");
+  await startAutoPlay(game, 10);
+  near(await untilAward(), 1.05, 0.04);
+});
