@@ -1994,3 +1994,28 @@ test("a win line pays the first symbol of its symbolIds that is not the wild, or
   await game.until(async () => (await symbols()) !== "", { within: 10 });
   assert.equal(await symbols(), "3,6,2,-1,-1");
 });
+
+test("details: a win on a faulty line whose middle row is off the board shows no amount, and says so", async (t) => {
+  const game = await launch(t, "SL_LOFA", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: (init) => void (init.gameData.lines[3] = [0, 1, 5, 1, 0]), times: 1 });
+    },
+  });
+  game.server.force("lines");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => void (payload.lineWins = payload.lineWins.slice(0, 1).map((w) => ({ ...w, lineIndex: 3 }))),
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.until(async () => game.log.some(({ text }) => text.startsWith("[SlotView] Win line row")), { within: 40 });
+  assert.ok(
+    game.log.some(
+      ({ level, text }) =>
+        level === "warning" &&
+        text === "[SlotView] Win line row 5 is outside winLineAmounts (3 entries) — no amount shown.",
+    ),
+  );
+  for (const row of [0, 1, 2]) assert.equal(await game.visible(`WinAmounts/Amount${row}`), false, `row ${row}`);
+  game.takeFaults();
+});
