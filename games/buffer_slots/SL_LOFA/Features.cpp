@@ -116,7 +116,7 @@ Routine FeaturePopupView::ShowTotalWin(double amount) {
                   totalAmount.SetText(Money(shown));
               }).SetEase(Ease::Linear);
     co_await countUp;
-    audio->Stop("total-win");
+    // Its sound plays on until the total is hidden.
     totalAmount.SetText(Money(amount));
 }
 

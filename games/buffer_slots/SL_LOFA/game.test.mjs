@@ -2019,3 +2019,16 @@ test("details: a win on a faulty line whose middle row is off the board shows no
   for (const row of [0, 1, 2]) assert.equal(await game.visible(`WinAmounts/Amount${row}`), false, `row ${row}`);
   game.takeFaults();
 });
+
+test("details: a feature's total sounds its count once, not in a loop", async (t) => {
+  const game = await open(t);
+  game.server.force("bell");
+  await game.tap("Spin");
+  await game.untilTappable("BellPick/Bell[0]", { within: 30, every: 0.1 });
+  await game.tap("BellPick/Bell[0]");
+  await game.untilVisible("TotalWin", { within: 3, every: 0 });
+  await game.frames(2);
+  const count = (await game.playing()).find(({ clip }) => clip === "count");
+  assert.ok(count, JSON.stringify(await game.playing()));
+  assert.equal(count.loop, false);
+});
