@@ -278,10 +278,10 @@ Routine GameManager::PlayFreeSpinsTrigger() {
     balanceHeld = true;
     heldBalance = wallet.Balance();
     shownTotalSpins = block.totalSpins;
-    co_await views.freeSpins->EnterRound(block.totalSpins - block.spinsRemaining, block.totalSpins, [this] {
-        buffer->Wins().ClearWinPresentation();
-        client.ui->UpdateWinDisplay(0);
-    });
+    // Behind the film the readout takes the free spins' win as the block gives it; the anchors' boxes play on until
+    // the first free spin.
+    co_await views.freeSpins->EnterRound(block.totalSpins - block.spinsRemaining, block.totalSpins,
+                                         [this, block] { client.ui->UpdateWinDisplay(block.totalWinCash); });
     co_await buttons.WaitForPress();
 }
 
@@ -296,12 +296,13 @@ Routine GameManager::PlayRetrigger(int added) {
 Routine GameManager::ConcludeFreeGames(double totalWin, int) {
     co_await views.popups->ShowTotalWin(totalWin);
     co_await WaitForTake();
-    co_await views.popups->HideTotalWin();
+    // The total fades as the counter and the logo crossfade; the free spins are over once both are done.
+    const RoutineHandle hiding = StartRoutine(views.popups->HideTotalWin());
     buffer->Wins().ClearWinPresentation();
-    co_await views.freeSpins->ExitRound([this] {
-        balanceHeld = false;
-        client.ui->UpdateBalanceDisplay(DisplayBalance());
-    });
+    co_await views.freeSpins->ExitRound();
+    co_await hiding;
+    balanceHeld = false;
+    client.ui->UpdateBalanceDisplay(DisplayBalance());
     // The base game's music once the way back is done, not as it begins.
     client.audio->Play("music");
     LockFeatureButtons(false);

@@ -2032,3 +2032,41 @@ test("details: a feature's total sounds its count once, not in a loop", async (t
   assert.ok(count, JSON.stringify(await game.playing()));
   assert.equal(count.loop, false);
 });
+
+test("details: the take of the free spins' total fades it while the counter and the logo crossfade, from the press", async (t) => {
+  const game = await open(t);
+  await offerFreeSpins(game);
+  await game.tap("Spin");
+  await game.untilVisible("TotalWin", { within: 200 });
+  await game.untilTappable("Spin", { within: 4 });
+  await game.tap("Spin");
+  await game.step(0.3);
+  assert.equal(await game.visible("Logo"), true, "the logo comes back from the press");
+  near((await game.node("Logo")).alpha, 0.5, 0.15);
+  near((await game.node("Counter")).alpha, 0.5, 0.15);
+  await game.rest();
+});
+
+test("details: behind the film the win readout takes the free spins' win as the trigger's block gives it", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  game.server.fault("SPIN", { edit: ({ payload }) => void (payload.freeSpins.totalWinCash = 3), times: 1 });
+  await game.tap("Spin");
+  await game.untilVisible("Film", { within: 25 });
+  await game.untilVisible("Counter", { within: 2 });
+  await game.untilTappable("Spin", { within: 3 });
+  assert.equal(await game.text("WinReadout/Won/Win"), "3.00");
+});
+
+test("details: the anchors' boxes play on past the film until the first free spin", async (t) => {
+  const game = await open(t);
+  let matrix;
+  game.server.force("trigger");
+  game.server.fault("SPIN", { edit: (answer) => void (matrix = answer.matrix), times: 1 });
+  await game.tap("Spin");
+  await game.untilVisible("Film", { within: 25 });
+  await game.untilTappable("Spin", { within: 4 });
+  const drums = [];
+  matrix.forEach((row, r) => row.forEach((id, c) => id === "7" && drums.push(r * 5 + c)));
+  for (const cell of drums) assert.equal(await game.visible(`WinBoxes/Box${cell}`), true, `box ${cell}`);
+});
