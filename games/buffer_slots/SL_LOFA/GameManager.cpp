@@ -235,7 +235,7 @@ Routine GameManager::PlaySandbellPick(SandbellPickData bell) {
     co_await views.bells->ShowPick(cells);
     BlockSymbolTaps(false);
     const int picked = views.bells->Picked() >= 0 || cells.empty() ? views.bells->Picked() : cells.front();
-    buffer->Wins().ClearWinPresentation();
+    // The bells' boxes play on through the reveal and the total, until the next feature or spin clears them.
     views.bells->Reveal(picked, bell);
     co_await Wait(sandbellRevealHold);
     co_await views.popups->ShowTotalWin(bell.winInCash);
@@ -249,8 +249,9 @@ Routine GameManager::PlayBallGalePick(BallGalePickData ball) {
     BlockSymbolTaps(true);
     co_await Wait(triggerBoxesHold);
     co_await views.popups->ShowBallGalePickAwarded();
-    buffer->Wins().ClearWinPresentation();
+    // The gems' cells sink with the reels still boxed; the board, once it stands, clears them.
     co_await views.balls->EnterBonus(runs.IsInFreeSpins() ? views.freeSpins->Counter() : *client.logo);
+    buffer->Wins().ClearWinPresentation();
     double runningTotal = 0;
     for (std::size_t index = 0; index < ball.picks.size(); ++index) {
         const ServerBallPick& pick = ball.picks[index];

@@ -2070,3 +2070,37 @@ test("details: the anchors' boxes play on past the film until the first free spi
   matrix.forEach((row, r) => row.forEach((id, c) => id === "7" && drums.push(r * 5 + c)));
   for (const cell of drums) assert.equal(await game.visible(`WinBoxes/Box${cell}`), true, `box ${cell}`);
 });
+
+test("details: the bells' boxes play on through the reveal and the total", async (t) => {
+  const game = await open(t);
+  game.server.force("bell");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      const bell = payload.sandbellPickBonus;
+      bell.pickedPosition = { row: 0, col: 1, multiplier: 4 };
+      bell.unpickedPositions = [{ row: 1, col: 2, multiplier: 2 }];
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilTappable("BellPick/Bell[0]", { within: 30, every: 0.1 });
+  await game.tap("BellPick/Bell[0]");
+  await game.frames(2);
+  for (const cell of [1, 7]) assert.equal(await game.visible(`WinBoxes/Box${cell}`), true, `box ${cell} at the reveal`);
+  await game.untilVisible("TotalWin", { within: 3 });
+  for (const cell of [1, 7]) assert.equal(await game.visible(`WinBoxes/Box${cell}`), true, `box ${cell} at the total`);
+});
+
+test("details: the gems' cells keep their boxes as the reels sink under the gem board", async (t) => {
+  const game = await open(t);
+  let matrix;
+  game.server.force("ball");
+  game.server.fault("SPIN", { edit: (answer) => void (matrix = answer.matrix), times: 1 });
+  await game.tap("Spin");
+  await game.untilVisible("FeaturePopup/text=GEM BONUS", { within: 25 });
+  await game.until(async () => (await game.node("Board/Slot")).position.y !== 0, { within: 15, every: 0 });
+  const gems = [];
+  matrix.forEach((row, r) => row.forEach((id, c) => id === "8" && gems.push(r * 5 + c)));
+  assert.ok(gems.length > 0);
+  for (const cell of gems) assert.equal(await game.visible(`WinBoxes/Box${cell}`), true, `box ${cell}`);
+});
