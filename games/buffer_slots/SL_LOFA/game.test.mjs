@@ -2104,3 +2104,93 @@ test("details: the gems' cells keep their boxes as the reels sink under the gem 
   assert.ok(gems.length > 0);
   for (const cell of gems) assert.equal(await game.visible(`WinBoxes/Box${cell}`), true, `box ${cell}`);
 });
+
+test("details: the mystery respin's message stands 1.5 s and fades 0.4 s before the respin is offered", async (t) => {
+  const game = await open(t);
+  forceRespin(game);
+  await game.tap("Spin");
+  await game.untilVisible("FeaturePopup/text=MYSTERY RESPIN", { within: 25, every: 0 });
+  near(await game.timeUntil(async () => !(await game.visible("FeaturePopup")), { every: 0.02 }), 1.9, 0.06);
+  await game.untilTappable("Spin", { within: 1 });
+});
+
+test("details: the gem prize reaches the balance once the board has sunk, the logo come back and the reels risen", async (t) => {
+  const game = await open(t);
+  await enterGems(game, [{ pickIndex: 0, multiplier: 2, isEnd: true, isCollect: false }]);
+  await pickGemsToTheTotal(game);
+  await game.untilTappable("Spin", { within: 4 });
+  const before = await balance(game);
+  await game.tap("Spin");
+  await game.untilHidden("TotalWin", { within: 2, every: 0 });
+  const hidden = game.time;
+  await game.until(async () => (await balance(game)) !== before, { within: 4, every: 0.02 });
+  near(game.time - hidden, 1.6, 0.1);
+});
+
+test("details: a bell pick whose picked bell lies off the board offers the others, and the one tapped shows the prize", async (t) => {
+  const game = await open(t);
+  game.server.force("bell");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      const bell = payload.sandbellPickBonus;
+      bell.pickedPosition = { row: 5, col: 1, multiplier: 4 };
+      bell.unpickedPositions = [
+        { row: 1, col: 2, multiplier: 2 },
+        { row: 2, col: 3, multiplier: 1 },
+      ];
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilTappable("BellPick/Bell[1]", { within: 30, every: 0.1 });
+  assert.equal((await game.nodes("BellPick/Bell")).length, 2);
+  await game.tap("BellPick/Bell[1]");
+  await game.frames(2);
+  assert.equal(await game.text("Revealed13/Value"), "x4");
+  assert.equal(await game.text("Revealed7/Value"), "x2");
+  game.takeFaults();
+});
+
+test("details: a result's cell that is not a number, or is missing, is logged and shows symbol 0", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix[1][2] = "x";
+      answer.matrix[2].length = 4;
+    },
+    times: 1,
+  });
+  const from = game.log.length;
+  await game.tap("Spin");
+  await game.frames(2);
+  await untilLanded(game);
+  const errors = game.log
+    .slice(from)
+    .filter(({ level }) => level === "error")
+    .map(({ text }) => text);
+  assert.deepEqual(errors, [
+    "[InitDataConverter] Could not parse symbol at row 1, col 2.",
+    "[InitDataConverter] matrix has no cell at row 2, col 4.",
+  ]);
+  assert.equal((await reel(game, 2))[1], "0");
+  assert.equal((await reel(game, 4))[2], "0");
+  game.takeFaults();
+});
+
+test("details: lines that pay nothing show the spin's whole win as their total over the reels", async (t) => {
+  const game = await open(t);
+  game.server.force("lines");
+  let grand;
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      for (const line of payload.lineWins) line.winInCash = 0;
+      grand = payload.grandTotalWin;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible("WinTotal/Sum", { within: 20 });
+  assert.ok(grand > 0);
+  assert.equal(await glyphs(game, "WinTotal/Sum"), grand.toFixed(2));
+});
