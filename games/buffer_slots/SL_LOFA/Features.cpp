@@ -116,7 +116,7 @@ Routine FeaturePopupView::ShowTotalWin(double amount) {
                   totalAmount.SetText(Money(shown));
               }).SetEase(Ease::Linear);
     co_await countUp;
-    audio->Stop("total-win");
+    // Its sound plays on until the total is hidden.
     totalAmount.SetText(Money(amount));
 }
 
@@ -403,7 +403,7 @@ Routine FreeGameView::EnterRound(int shownPlayed, int shownTotal, std::function<
     co_await film->FadeOut();
 }
 
-Routine FreeGameView::ExitRound(std::function<void()> done) {
+Routine FreeGameView::ExitRound() {
     fade.Kill();
     CanvasGroup& logo = client.logo->GetOrAdd<CanvasGroup>();
     logo.alpha = 0;
@@ -414,7 +414,6 @@ Routine FreeGameView::ExitRound(std::function<void()> done) {
             .Join(Tweens::Fade(counter->GetOrAdd<CanvasGroup>(), 0, PanelLogoCrossfadeDuration).SetEase(Ease::Linear));
     co_await fade;
     ResetToBaseGame();
-    if (done) done();
 }
 
 void FreeGameView::ResetToBaseGame() {

@@ -142,8 +142,8 @@ public:
 
     /// `covered` runs while the screen is black.
     Routine EnterRound(int played, int total, std::function<void()> covered);
-    /// The counter and the logo crossfade; then `done`.
-    Routine ExitRound(std::function<void()> done);
+    /// The counter and the logo crossfade.
+    Routine ExitRound();
     void WriteCounter(int played, int total);
     void ResetToBaseGame();
     /// In the logo's place while free spins run.

@@ -235,7 +235,7 @@ Routine GameManager::PlaySandbellPick(SandbellPickData bell) {
     co_await views.bells->ShowPick(cells);
     BlockSymbolTaps(false);
     const int picked = views.bells->Picked() >= 0 || cells.empty() ? views.bells->Picked() : cells.front();
-    buffer->Wins().ClearWinPresentation();
+    // The bells' boxes play on through the reveal and the total, until the next feature or spin clears them.
     views.bells->Reveal(picked, bell);
     co_await Wait(sandbellRevealHold);
     co_await views.popups->ShowTotalWin(bell.winInCash);
@@ -249,8 +249,9 @@ Routine GameManager::PlayBallGalePick(BallGalePickData ball) {
     BlockSymbolTaps(true);
     co_await Wait(triggerBoxesHold);
     co_await views.popups->ShowBallGalePickAwarded();
-    buffer->Wins().ClearWinPresentation();
+    // The gems' cells sink with the reels still boxed; the board, once it stands, clears them.
     co_await views.balls->EnterBonus(runs.IsInFreeSpins() ? views.freeSpins->Counter() : *client.logo);
+    buffer->Wins().ClearWinPresentation();
     double runningTotal = 0;
     for (std::size_t index = 0; index < ball.picks.size(); ++index) {
         const ServerBallPick& pick = ball.picks[index];
@@ -278,10 +279,10 @@ Routine GameManager::PlayFreeSpinsTrigger() {
     balanceHeld = true;
     heldBalance = wallet.Balance();
     shownTotalSpins = block.totalSpins;
-    co_await views.freeSpins->EnterRound(block.totalSpins - block.spinsRemaining, block.totalSpins, [this] {
-        buffer->Wins().ClearWinPresentation();
-        client.ui->UpdateWinDisplay(0);
-    });
+    // Behind the film the readout takes the free spins' win as the block gives it; the anchors' boxes play on until
+    // the first free spin.
+    co_await views.freeSpins->EnterRound(block.totalSpins - block.spinsRemaining, block.totalSpins,
+                                         [this, block] { client.ui->UpdateWinDisplay(block.totalWinCash); });
     co_await buttons.WaitForPress();
 }
 
@@ -296,12 +297,13 @@ Routine GameManager::PlayRetrigger(int added) {
 Routine GameManager::ConcludeFreeGames(double totalWin, int) {
     co_await views.popups->ShowTotalWin(totalWin);
     co_await WaitForTake();
-    co_await views.popups->HideTotalWin();
+    // The total fades as the counter and the logo crossfade; the free spins are over once both are done.
+    const RoutineHandle hiding = StartRoutine(views.popups->HideTotalWin());
     buffer->Wins().ClearWinPresentation();
-    co_await views.freeSpins->ExitRound([this] {
-        balanceHeld = false;
-        client.ui->UpdateBalanceDisplay(DisplayBalance());
-    });
+    co_await views.freeSpins->ExitRound();
+    co_await hiding;
+    balanceHeld = false;
+    client.ui->UpdateBalanceDisplay(DisplayBalance());
     // The base game's music once the way back is done, not as it begins.
     client.audio->Play("music");
     LockFeatureButtons(false);

@@ -71,8 +71,8 @@ Config ConvertToGameConfig(const InitData& init) {
             if (isBad)
                 Log::Error("[InitDataConverter] Payline {0} is not {1} rows within 0..{2}: [{3}].", index,
                            config.reelCount, config.rowCount - 1, RowsOf(line));
-            // A faulty line keeps its place in the list but shows no path.
-            config.paylines.push_back(isBad ? std::vector<int>{} : *line);
+            // A faulty line stays in the list as it was sent.
+            config.paylines.push_back(line.value_or(std::vector<int>{}));
         }
     config.availableBets = BufferRow::ReadBets(init.gameData.bets);
 

@@ -16,7 +16,7 @@ Slot::ClientOptions Options() {
                                       {"reel-stop", {}},
                                       {"congratulations", {"fanfare"}},
                                       {"mystery-respin", {"bonus"}, Cue::Kind::Cut},
-                                      {"total-win", {"count"}, Cue::Kind::Loop},
+                                      {"total-win", {"count"}, Cue::Kind::Cut},
                                       {"transition", {"whoosh"}},
                                       {"reveal", {"reveal", "pop"}},
                                       {"free-spins-music", {}, Cue::Kind::Music}}),

@@ -1994,3 +1994,203 @@ test("a win line pays the first symbol of its symbolIds that is not the wild, or
   await game.until(async () => (await symbols()) !== "", { within: 10 });
   assert.equal(await symbols(), "3,6,2,-1,-1");
 });
+
+test("details: a win on a faulty line whose middle row is off the board shows no amount, and says so", async (t) => {
+  const game = await launch(t, "SL_LOFA", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: (init) => void (init.gameData.lines[3] = [0, 1, 5, 1, 0]), times: 1 });
+    },
+  });
+  game.server.force("lines");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => void (payload.lineWins = payload.lineWins.slice(0, 1).map((w) => ({ ...w, lineIndex: 3 }))),
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.until(async () => game.log.some(({ text }) => text.startsWith("[SlotView] Win line row")), { within: 40 });
+  assert.ok(
+    game.log.some(
+      ({ level, text }) =>
+        level === "warning" &&
+        text === "[SlotView] Win line row 5 is outside winLineAmounts (3 entries) — no amount shown.",
+    ),
+  );
+  for (const row of [0, 1, 2]) assert.equal(await game.visible(`WinAmounts/Amount${row}`), false, `row ${row}`);
+  game.takeFaults();
+});
+
+test("details: a feature's total sounds its count once, not in a loop", async (t) => {
+  const game = await open(t);
+  game.server.force("bell");
+  await game.tap("Spin");
+  await game.untilTappable("BellPick/Bell[0]", { within: 30, every: 0.1 });
+  await game.tap("BellPick/Bell[0]");
+  await game.untilVisible("TotalWin", { within: 3, every: 0 });
+  await game.frames(2);
+  const count = (await game.playing()).find(({ clip }) => clip === "count");
+  assert.ok(count, JSON.stringify(await game.playing()));
+  assert.equal(count.loop, false);
+});
+
+test("details: the take of the free spins' total fades it while the counter and the logo crossfade, from the press", async (t) => {
+  const game = await open(t);
+  await offerFreeSpins(game);
+  await game.tap("Spin");
+  await game.untilVisible("TotalWin", { within: 200 });
+  await game.untilTappable("Spin", { within: 4 });
+  await game.tap("Spin");
+  await game.step(0.3);
+  assert.equal(await game.visible("Logo"), true, "the logo comes back from the press");
+  near((await game.node("Logo")).alpha, 0.5, 0.15);
+  near((await game.node("Counter")).alpha, 0.5, 0.15);
+  await game.rest();
+});
+
+test("details: behind the film the win readout takes the free spins' win as the trigger's block gives it", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  game.server.fault("SPIN", { edit: ({ payload }) => void (payload.freeSpins.totalWinCash = 3), times: 1 });
+  await game.tap("Spin");
+  await game.untilVisible("Film", { within: 25 });
+  await game.untilVisible("Counter", { within: 2 });
+  await game.untilTappable("Spin", { within: 3 });
+  assert.equal(await game.text("WinReadout/Won/Win"), "3.00");
+});
+
+test("details: the anchors' boxes play on past the film until the first free spin", async (t) => {
+  const game = await open(t);
+  let matrix;
+  game.server.force("trigger");
+  game.server.fault("SPIN", { edit: (answer) => void (matrix = answer.matrix), times: 1 });
+  await game.tap("Spin");
+  await game.untilVisible("Film", { within: 25 });
+  await game.untilTappable("Spin", { within: 4 });
+  const drums = [];
+  matrix.forEach((row, r) => row.forEach((id, c) => id === "7" && drums.push(r * 5 + c)));
+  for (const cell of drums) assert.equal(await game.visible(`WinBoxes/Box${cell}`), true, `box ${cell}`);
+});
+
+test("details: the bells' boxes play on through the reveal and the total", async (t) => {
+  const game = await open(t);
+  game.server.force("bell");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      const bell = payload.sandbellPickBonus;
+      bell.pickedPosition = { row: 0, col: 1, multiplier: 4 };
+      bell.unpickedPositions = [{ row: 1, col: 2, multiplier: 2 }];
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilTappable("BellPick/Bell[0]", { within: 30, every: 0.1 });
+  await game.tap("BellPick/Bell[0]");
+  await game.frames(2);
+  for (const cell of [1, 7]) assert.equal(await game.visible(`WinBoxes/Box${cell}`), true, `box ${cell} at the reveal`);
+  await game.untilVisible("TotalWin", { within: 3 });
+  for (const cell of [1, 7]) assert.equal(await game.visible(`WinBoxes/Box${cell}`), true, `box ${cell} at the total`);
+});
+
+test("details: the gems' cells keep their boxes as the reels sink under the gem board", async (t) => {
+  const game = await open(t);
+  let matrix;
+  game.server.force("ball");
+  game.server.fault("SPIN", { edit: (answer) => void (matrix = answer.matrix), times: 1 });
+  await game.tap("Spin");
+  await game.untilVisible("FeaturePopup/text=GEM BONUS", { within: 25 });
+  await game.until(async () => (await game.node("Board/Slot")).position.y !== 0, { within: 15, every: 0 });
+  const gems = [];
+  matrix.forEach((row, r) => row.forEach((id, c) => id === "8" && gems.push(r * 5 + c)));
+  assert.ok(gems.length > 0);
+  for (const cell of gems) assert.equal(await game.visible(`WinBoxes/Box${cell}`), true, `box ${cell}`);
+});
+
+test("details: the mystery respin's message stands 1.5 s and fades 0.4 s before the respin is offered", async (t) => {
+  const game = await open(t);
+  forceRespin(game);
+  await game.tap("Spin");
+  await game.untilVisible("FeaturePopup/text=MYSTERY RESPIN", { within: 25, every: 0 });
+  near(await game.timeUntil(async () => !(await game.visible("FeaturePopup")), { every: 0.02 }), 1.9, 0.06);
+  await game.untilTappable("Spin", { within: 1 });
+});
+
+test("details: the gem prize reaches the balance once the board has sunk, the logo come back and the reels risen", async (t) => {
+  const game = await open(t);
+  await enterGems(game, [{ pickIndex: 0, multiplier: 2, isEnd: true, isCollect: false }]);
+  await pickGemsToTheTotal(game);
+  await game.untilTappable("Spin", { within: 4 });
+  const before = await balance(game);
+  await game.tap("Spin");
+  await game.untilHidden("TotalWin", { within: 2, every: 0 });
+  const hidden = game.time;
+  await game.until(async () => (await balance(game)) !== before, { within: 4, every: 0.02 });
+  near(game.time - hidden, 1.6, 0.1);
+});
+
+test("details: a bell pick whose picked bell lies off the board offers the others, and the one tapped shows the prize", async (t) => {
+  const game = await open(t);
+  game.server.force("bell");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      const bell = payload.sandbellPickBonus;
+      bell.pickedPosition = { row: 5, col: 1, multiplier: 4 };
+      bell.unpickedPositions = [
+        { row: 1, col: 2, multiplier: 2 },
+        { row: 2, col: 3, multiplier: 1 },
+      ];
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilTappable("BellPick/Bell[1]", { within: 30, every: 0.1 });
+  assert.equal((await game.nodes("BellPick/Bell")).length, 2);
+  await game.tap("BellPick/Bell[1]");
+  await game.frames(2);
+  assert.equal(await game.text("Revealed13/Value"), "x4");
+  assert.equal(await game.text("Revealed7/Value"), "x2");
+  game.takeFaults();
+});
+
+test("details: a result's cell that is not a number, or is missing, is logged and shows symbol 0", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix[1][2] = "x";
+      answer.matrix[2].length = 4;
+    },
+    times: 1,
+  });
+  const from = game.log.length;
+  await game.tap("Spin");
+  await game.frames(2);
+  await untilLanded(game);
+  const errors = game.log
+    .slice(from)
+    .filter(({ level }) => level === "error")
+    .map(({ text }) => text);
+  assert.deepEqual(errors, [
+    "[InitDataConverter] Could not parse symbol at row 1, col 2.",
+    "[InitDataConverter] matrix has no cell at row 2, col 4.",
+  ]);
+  assert.equal((await reel(game, 2))[1], "0");
+  assert.equal((await reel(game, 4))[2], "0");
+  game.takeFaults();
+});
+
+test("details: lines that pay nothing show the spin's whole win as their total over the reels", async (t) => {
+  const game = await open(t);
+  game.server.force("lines");
+  let grand;
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      for (const line of payload.lineWins) line.winInCash = 0;
+      grand = payload.grandTotalWin;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible("WinTotal/Sum", { within: 20 });
+  assert.ok(grand > 0);
+  assert.equal(await glyphs(game, "WinTotal/Sum"), grand.toFixed(2));
+});
