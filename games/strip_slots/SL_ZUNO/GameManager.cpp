@@ -187,7 +187,18 @@ Answer<Json> GameManager::StartSpin() {
 
 Slot::ControlState GameManager::Controls() const {
     using Shown = Slot::ControlState::Shown;
-    if (popups->IsOpen() || start.IsAwaiting()) return {Shown::Nothing};
+    if (start.IsAwaiting()) return {Shown::Nothing};
+    if (const std::optional<WinPopupType> shown = popups->Shown()) switch (*shown) {
+        // Under a big win the controls stand as they are, the bets off: the popup holds the next round.
+        case WinPopupType::BigWin:
+            if (runs.IsAutoPlaying()) return {Shown::AutoPlayStop, true};
+            return {Shown::Spin, !runs.IsInFreeSpins()};
+        // The free spins' award, a retrigger and their total leave the spin button in its place, disabled.
+        case WinPopupType::FreeSpinsAward:
+        case WinPopupType::Retrigger:
+        case WinPopupType::FreeSpinsTotal: return {Shown::Spin, false};
+        default: return {Shown::Nothing};
+        }
     if (awaitingNudge)
         return runs.IsAutoPlaying() ? Slot::ControlState{Shown::AutoPlayStop, true} : Slot::ControlState{};
     if (isNudging) return {Shown::Spin, false};

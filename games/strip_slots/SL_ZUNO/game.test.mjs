@@ -940,6 +940,52 @@ test("a money bag's and a multiplying U-spin's cash are held off the balance fro
   }
 });
 
+test("details: under a big win the controls stand as they are with the bets off; under the award, a retrigger and the total the spin button stands disabled", async (t) => {
+  const game = await open(t, 1000);
+  // [spin shown, spin usable, stop shown, autoplay's stop shown and usable, bets usable]
+  const controls = async () => [
+    await game.visible("Spin"),
+    (await game.node("Spin")).interactable,
+    await game.visible("Stop"),
+    (await game.visible("AutoStop")) && (await game.node("AutoStop")).interactable,
+    (await game.node("BetPlus")).interactable,
+  ];
+  const under = async (title) => {
+    await game.untilVisible(`WinPopup/text=${title}`, { within: 300 });
+    await game.step(0.5);
+    return controls();
+  };
+  game.server.force("big win");
+  await game.tap("Spin");
+  assert.deepEqual(await under("BIG WIN"), [true, true, false, false, false]);
+  await game.untilHidden("WinPopup", { within: 10 });
+  await game.rest();
+
+  game.server.force("big win");
+  await startAutoPlay(game, 10);
+  assert.deepEqual(await under("BIG WIN"), [false, false, false, true, false], "autoplay's stop stays usable");
+  await game.tap("AutoStop");
+  await game.untilHidden("WinPopup", { within: 10 });
+  await game.rest();
+
+  await land(game, "free spins");
+  assert.deepEqual(await under("YOU HAVE WON"), [true, false, false, false, false]);
+  const line = { lineIndex: 0, symbolId: 3, winInCash: 600, positions: [0, 1, 2].map((col) => ({ row: 1, col })) };
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => ((payload.lineWins = [line]), (payload.winAmount = payload.totalWin = 600)),
+    times: 1,
+  });
+  // The first free spin wins big and retriggers.
+  game.server.force("retrigger");
+  await game.tap("WinPopup/Take");
+  assert.deepEqual(await under("BIG WIN"), [true, false, false, false, false]);
+  assert.deepEqual(await under("EXTRA FREE SPINS"), [true, false, false, false, false]);
+  assert.deepEqual(await under("CONGRATULATIONS"), [true, false, false, false, false]);
+  await game.untilTappable("WinPopup/Take");
+  await game.tap("WinPopup/Take");
+  await game.untilTappable("Spin");
+});
+
 test("a big win opens after 0.8 s, counts 2.5 s, has no take and closes after 5 s", async (t) => {
   const game = await open(t);
   game.server.force("big win");
