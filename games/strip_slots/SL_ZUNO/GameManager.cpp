@@ -89,7 +89,7 @@ void GameManager::OnInitialized() {
     if (state->isFreeGame || state->freeSpinsRemaining > 0) {
         if (state->awaitingNudge)
             Log::Warning("[ZUNO] Server sent awaitingNudge during free games on resume - ignored");
-        resumeStart = StartRoutine(ResumeFreeSpins(std::max(state->freeSpinsRemaining, 1), state->totalFreeSpinsWin));
+        resumeStart = StartRoutine(ResumeFreeSpins(state->freeSpinsRemaining, state->totalFreeSpinsWin));
         return;
     }
     if (!state->awaitingNudge) return;
@@ -131,7 +131,9 @@ Routine GameManager::RestorePendingNudge() {
 }
 
 Routine GameManager::ResumeFreeSpins(int remaining, double won) {
-    runs.AwardFreeSpins(remaining);
+    // A free game that the server names with none left shows that count, and still plays a free spin.
+    resumedCount = std::max(remaining, 0);
+    runs.AwardFreeSpins(std::max(remaining, 1));
     frozenBalance = wallet.Balance();
     wallet.SetBalance(wallet.Balance());
     zunoReels->ShowFullBoard(true, false);
@@ -155,7 +157,10 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
     return result;
 }
 
-void GameManager::OnResultArrived() { zunoReels->SetNeighbours(zuno.above, zuno.below); }
+void GameManager::OnResultArrived() {
+    resumedCount.reset();
+    zunoReels->SetNeighbours(zuno.above, zuno.below);
+}
 
 void GameManager::OnBetChanged() { paytable.UpdateGameRulesDynamicTexts(gameConfig, wallet.BetAmount()); }
 
@@ -518,7 +523,7 @@ void FreeSpinScreens::ShowCount(int, int) {
     // A pill over the frame's top edge, drawn above the frame.
     banner->SetAsLastSibling();
     game->Audio().Play("free-spin-tick");
-    count.SetText(std::to_string(game->runs.FreeSpinCounts().remaining));
+    count.SetText(std::to_string(game->CountShown()));
 }
 
 // The count left stays on its pill under the total, and goes with it once the total is taken.

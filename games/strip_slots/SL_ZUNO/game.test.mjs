@@ -1178,6 +1178,15 @@ test("a restarted game offers the start of its free spins until the link drops, 
   assert.ok(!game.server.requests.some(({ payload }) => payload?.isFreeSpin), "a free spin went out");
 });
 
+test("details: a restarted game in a free game with none named left shows 0 on its count, and plays its free spin", async (t) => {
+  const game = await open(t);
+  game.server.push("game:init", initWith({}, { isFreeGame: true, freeSpinsRemaining: 0 }));
+  await game.untilTappable("FreeSpinsStart");
+  assert.equal(await game.text("FreeSpinCount"), "0");
+  await game.tap("FreeSpinsStart");
+  await game.until(() => game.server.requests.at(-1)?.payload?.isFreeSpin === true, { within: 5 });
+});
+
 test("the rules give each named symbol's pays as the init gives them, whatever the bet, and no empty cards", async (t) => {
   const game = await open(t);
   game.server.push("game:init", initWith({ bets: [0.05, 0.1] }));
