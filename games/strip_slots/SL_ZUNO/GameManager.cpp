@@ -89,7 +89,7 @@ void GameManager::OnInitialized() {
     if (state->isFreeGame || state->freeSpinsRemaining > 0) {
         if (state->awaitingNudge)
             Log::Warning("[ZUNO] Server sent awaitingNudge during free games on resume - ignored");
-        resumeStart = StartRoutine(ResumeFreeSpins(std::max(state->freeSpinsRemaining, 1), state->totalFreeSpinsWin));
+        resumeStart = StartRoutine(ResumeFreeSpins(state->freeSpinsRemaining, state->totalFreeSpinsWin));
         return;
     }
     if (!state->awaitingNudge) return;
@@ -131,7 +131,9 @@ Routine GameManager::RestorePendingNudge() {
 }
 
 Routine GameManager::ResumeFreeSpins(int remaining, double won) {
-    runs.AwardFreeSpins(remaining);
+    // A free game that the server names with none left shows that count, and still plays a free spin.
+    resumedCount = std::max(remaining, 0);
+    runs.AwardFreeSpins(std::max(remaining, 1));
     frozenBalance = wallet.Balance();
     wallet.SetBalance(wallet.Balance());
     zunoReels->ShowFullBoard(true, false);
@@ -155,7 +157,10 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
     return result;
 }
 
-void GameManager::OnResultArrived() { zunoReels->SetNeighbours(zuno.above, zuno.below); }
+void GameManager::OnResultArrived() {
+    resumedCount.reset();
+    zunoReels->SetNeighbours(zuno.above, zuno.below);
+}
 
 void GameManager::OnBetChanged() { paytable.UpdateGameRulesDynamicTexts(gameConfig, wallet.BetAmount()); }
 
@@ -187,7 +192,18 @@ Answer<Json> GameManager::StartSpin() {
 
 Slot::ControlState GameManager::Controls() const {
     using Shown = Slot::ControlState::Shown;
-    if (popups->IsOpen() || start.IsAwaiting()) return {Shown::Nothing};
+    if (start.IsAwaiting()) return {Shown::Nothing};
+    if (const std::optional<WinPopupType> shown = popups->Shown()) switch (*shown) {
+        // Under a big win the controls stand as they are, the bets off: the popup holds the next round.
+        case WinPopupType::BigWin:
+            if (runs.IsAutoPlaying()) return {Shown::AutoPlayStop, true};
+            return {Shown::Spin, !runs.IsInFreeSpins()};
+        // The free spins' award, a retrigger and their total leave the spin button in its place, disabled.
+        case WinPopupType::FreeSpinsAward:
+        case WinPopupType::Retrigger:
+        case WinPopupType::FreeSpinsTotal: return {Shown::Spin, false};
+        default: return {Shown::Nothing};
+        }
     if (awaitingNudge)
         return runs.IsAutoPlaying() ? Slot::ControlState{Shown::AutoPlayStop, true} : Slot::ControlState{};
     if (isNudging) return {Shown::Spin, false};
@@ -507,7 +523,7 @@ void FreeSpinScreens::ShowCount(int, int) {
     // A pill over the frame's top edge, drawn above the frame.
     banner->SetAsLastSibling();
     game->Audio().Play("free-spin-tick");
-    count.SetText(std::to_string(game->runs.FreeSpinCounts().remaining));
+    count.SetText(std::to_string(game->CountShown()));
 }
 
 // The count left stays on its pill under the total, and goes with it once the total is taken.

@@ -29,6 +29,9 @@ public:
     /// A nudge button was pressed; nothing unless a nudge is offered.
     void ExecuteNudge(int reel, std::string direction);
     GameAudio& Audio() const { return *client.audio; }
+    /// The free spins left as the count shows them: as a restarted game's server named them until a free spin's
+    /// answer arrives, then as the round counts them.
+    int CountShown() const { return resumedCount.value_or(runs.FreeSpinCounts().remaining); }
     /// The jackpot, retrigger and award screens, for the presenter.
     Routine PlayFreeSpinsTrigger(int spins);
     Routine PlayFreeSpinsEnd(double total);
@@ -97,6 +100,7 @@ private:
     /// The game's part of the result in hand.
     ZunoResult zuno;
     std::optional<ServerState> resumed;
+    std::optional<int> resumedCount;
     bool awaitingNudge = false;
     bool isNudging = false;
     /// The session reported a socket error during the nudge.

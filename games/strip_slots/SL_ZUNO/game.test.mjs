@@ -10,7 +10,12 @@ import {
   startAutoPlay,
   winReadout,
 } from "../../../kit/slot_client/player.mjs";
-import { answerOverPushes, goesOnAfterARefusedFreeSpin, land } from "../../../kit/slot_client/scenarios.mjs";
+import {
+  answerOverPushes,
+  goesOnAfterARefusedFreeSpin,
+  land,
+  pressJackpotPlates,
+} from "../../../kit/slot_client/scenarios.mjs";
 import { assert, LANDSCAPE, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkEdgeSpotsClear, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 import { sceneryPlaces } from "./art.mjs";
@@ -383,6 +388,18 @@ test("the server's nudge options pulse their buttons in any case, none for the f
   }
 });
 
+test("details: a nudge's answer that comes 4.5 s after the tap, once the slide is over, is taken and snaps the reel then", async (t) => {
+  const game = await open(t);
+  await land(game, "nudge");
+  await game.untilVisible("Nudge3Raise");
+  game.server.fault("BONUS", { delay: 4500, times: 1 });
+  await game.tap("Nudge3Raise");
+  near(await game.timeUntil(() => game.log.some(({ text }) => text.startsWith("[ZUNO Nudge] reel=2"))), 4.5, 0.1);
+  await game.rest();
+  assert.equal(await game.visible("ErrorPopup"), false);
+  await game.checkBalance();
+});
+
 test("a nudge without an answer, refused, unreadable, or answered with a nudge again, fails after 5 s and play goes on", async (t) => {
   const game = await open(t);
   for (const fault of [
@@ -421,6 +438,16 @@ test("a socket error while a nudge is offered ends it with the same message", as
   await game.tap("ErrorPopup/Ok");
   await game.untilTappable("Spin");
   await game.checkBalance();
+});
+
+test("details: a base spin that tells its free spins in a free-games block alone awards them", async (t) => {
+  const game = await open(t);
+  const payload = await land(game, "free games block");
+  assert.equal(payload.freeSpinsAwarded, undefined);
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal(await glyphs(game, "WinPopup/Amount"), String(payload.freeGames.totalAwarded));
+  await game.tap("WinPopup/Take");
+  await game.until(() => game.server.requests.at(-1)?.payload?.isFreeSpin === true, { within: 5 });
 });
 
 test("free spins: trigger cells, the award, the full board, a frozen balance and the total's take", async (t) => {
@@ -687,6 +714,37 @@ test("autoplay shows no single win, on the read-out or over the reels; once stop
   assert.equal(game.server.requests.length, asked);
 });
 
+test("details: autoplay stopped over an offered nudge counts its run's wins, the nudge's with them, once the nudge is played", async (t) => {
+  const game = await open(t);
+  game.server.force("winning");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      payload.lineWins = payload.lineWins.slice(0, 1);
+      payload.lineWins[0].winInCash = payload.winAmount = payload.totalWin = 1.5;
+    },
+    times: 1,
+  });
+  game.server.force("nudge");
+  await startAutoPlay(game, 10);
+  await game.untilVisible("Nudge3Raise", { within: 60 });
+  await game.tap("AutoStop");
+  let nudgeWin;
+  game.server.fault("BONUS", { edit: (answer) => (nudgeWin = answer.payload.winAmount), times: 1 });
+  await game.tap("Nudge3Raise");
+  await game.untilTappable("Spin", { within: 20 });
+  await game.step(1);
+  assert.ok(nudgeWin > 0);
+  assert.equal(await game.text("WinReadout/Win"), (1.5 + nudgeWin).toFixed(2));
+});
+
+test("details: a jackpot plate asks for its pool under its own name, at most once a second", async (t) => {
+  const game = await open(t);
+  assert.deepEqual(await pressJackpotPlates(game), [
+    { type: "JACKPOT_OPEN", payload: { tier: "grand" } },
+    { type: "JACKPOT_OPEN", payload: { tier: "minor" } },
+  ]);
+});
+
 test("autoplay stopped while its spin turns keeps its stop button up, disabled, until that spin is done", async (t) => {
   const game = await open(t);
   game.server.force("losing");
@@ -940,6 +998,52 @@ test("a money bag's and a multiplying U-spin's cash are held off the balance fro
   }
 });
 
+test("details: under a big win the controls stand as they are with the bets off; under the award, a retrigger and the total the spin button stands disabled", async (t) => {
+  const game = await open(t, 1000);
+  // [spin shown, spin usable, stop shown, autoplay's stop shown and usable, bets usable]
+  const controls = async () => [
+    await game.visible("Spin"),
+    (await game.node("Spin")).interactable,
+    await game.visible("Stop"),
+    (await game.visible("AutoStop")) && (await game.node("AutoStop")).interactable,
+    (await game.node("BetPlus")).interactable,
+  ];
+  const under = async (title) => {
+    await game.untilVisible(`WinPopup/text=${title}`, { within: 300 });
+    await game.step(0.5);
+    return controls();
+  };
+  game.server.force("big win");
+  await game.tap("Spin");
+  assert.deepEqual(await under("BIG WIN"), [true, true, false, false, false]);
+  await game.untilHidden("WinPopup", { within: 10 });
+  await game.rest();
+
+  game.server.force("big win");
+  await startAutoPlay(game, 10);
+  assert.deepEqual(await under("BIG WIN"), [false, false, false, true, false], "autoplay's stop stays usable");
+  await game.tap("AutoStop");
+  await game.untilHidden("WinPopup", { within: 10 });
+  await game.rest();
+
+  await land(game, "free spins");
+  assert.deepEqual(await under("YOU HAVE WON"), [true, false, false, false, false]);
+  const line = { lineIndex: 0, symbolId: 3, winInCash: 600, positions: [0, 1, 2].map((col) => ({ row: 1, col })) };
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => ((payload.lineWins = [line]), (payload.winAmount = payload.totalWin = 600)),
+    times: 1,
+  });
+  // The first free spin wins big and retriggers.
+  game.server.force("retrigger");
+  await game.tap("WinPopup/Take");
+  assert.deepEqual(await under("BIG WIN"), [true, false, false, false, false]);
+  assert.deepEqual(await under("EXTRA FREE SPINS"), [true, false, false, false, false]);
+  assert.deepEqual(await under("CONGRATULATIONS"), [true, false, false, false, false]);
+  await game.untilTappable("WinPopup/Take");
+  await game.tap("WinPopup/Take");
+  await game.untilTappable("Spin");
+});
+
 test("a big win opens after 0.8 s, counts 2.5 s, has no take and closes after 5 s", async (t) => {
   const game = await open(t);
   game.server.force("big win");
@@ -1130,6 +1234,15 @@ test("a restarted game offers the start of its free spins until the link drops, 
   await game.untilHidden("FreeSpinsStart", { within: 5 });
   await game.step(1);
   assert.ok(!game.server.requests.some(({ payload }) => payload?.isFreeSpin), "a free spin went out");
+});
+
+test("details: a restarted game in a free game with none named left shows 0 on its count, and plays its free spin", async (t) => {
+  const game = await open(t);
+  game.server.push("game:init", initWith({}, { isFreeGame: true, freeSpinsRemaining: 0 }));
+  await game.untilTappable("FreeSpinsStart");
+  assert.equal(await game.text("FreeSpinCount"), "0");
+  await game.tap("FreeSpinsStart");
+  await game.until(() => game.server.requests.at(-1)?.payload?.isFreeSpin === true, { within: 5 });
 });
 
 test("the rules give each named symbol's pays as the init gives them, whatever the bet, and no empty cards", async (t) => {
