@@ -5,7 +5,6 @@
 namespace Platform::Games::SL_JAVU {
 namespace {
 
-constexpr int introFrames = 60;
 constexpr int loopFrom = 33;
 constexpr float framesPerSecond = 30;
 constexpr float anticipationSeconds = 1.5f;
@@ -440,16 +439,26 @@ Routine SlotBehaviour::PlaySanta(int column) {
     Node& santa = *santas.at(column);
     santa.SetActive(true);
     ImageAnimation& frames = *santa.Get<ImageAnimation>();
-    Frames intro = Frames::Named("santa");
+    const Frames intro = Frames::Named("santa");
     if (intro.IsEmpty()) co_return;
-    frames.PlaySequence(intro, false);
-    co_await Wait(introFrames / framesPerSecond);
-    Frames loop = intro;
-    if (int(loop.textureArray.size()) > loopFrom)
-        loop.textureArray.erase(loop.textureArray.begin(), loop.textureArray.begin() + loopFrom);
-    // The same rate as the intro: a frame each thirtieth of a second.
-    loop.AnimationSpeed = float(loop.textureArray.size()) / 24 * framesPerSecond;
-    frames.PlaySequence(loop, true);
+    // Each frame is written in turn and stands a thirtieth of a second: the whole intro once, then its frames from
+    // the loop's start over and over, until the next spin.
+    frames.textureArray = intro.textureArray;
+    frames.BeginSynchronizedPlayback();
+    const int count = int(intro.textureArray.size());
+    const auto show = [&frames, count](int index) { frames.SetSynchronizedTime(index + 0.5, float(count)); };
+    const float frameDelay = 1 / framesPerSecond;
+    for (int index = 0; index < count; ++index) {
+        show(index);
+        co_await Wait(frameDelay);
+    }
+    const int loopStart = std::clamp(loopFrom, 0, count - 1);
+    while (true) {
+        for (int index = loopStart; index < count; ++index) {
+            show(index);
+            co_await Wait(frameDelay);
+        }
+    }
 }
 
 void SlotBehaviour::SetCell(int position, int id) {

@@ -4077,3 +4077,25 @@ test("details: the platform's device code and each size applied are logged, upri
   await game.resize(...LANDSCAPE);
   await game.step(1);
 });
+
+test("details: Santa's frames each stand a thirtieth of a second, all sixty once, then from the 34th on until the next spin", async (t) => {
+  const game = await open(t);
+  game.server.force("santa");
+  await game.tap("Spin");
+  await game.untilVisible("Santa1", { within: 10, every: 0 });
+  const runs = [];
+  for (let frame = 0; frame < 60 * 4; frame++, await game.frames(1)) {
+    const shown = (await game.node("Santa1")).frame;
+    if (runs.at(-1)?.shown === shown) runs.at(-1).frames++;
+    else runs.push({ shown, frames: 1 });
+  }
+  const loop = Array.from({ length: 60 - 33 }, (_, index) => 33 + index);
+  const order = [...Array.from({ length: 60 }, (_, index) => index), ...loop, ...loop];
+  assert.deepEqual(runs.map(({ shown }) => shown).slice(0, order.length), order);
+  // At 60 frames a second, two frames each; the last run is cut by the end of the watch.
+  assert.deepEqual(
+    runs.slice(0, -1).filter(({ frames }) => frames !== 2),
+    [],
+  );
+  await game.rest();
+});
