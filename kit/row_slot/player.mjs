@@ -47,6 +47,7 @@ export default {
     rules: { open: ["Menu", "Rules"], close: ["RulesPopup/Close", "ClickBlocker"] },
     sound: { open: ["Menu", "SoundSettings"], close: ["SoundPanel/Close", "ClickBlocker"] },
     "auto spin": { open: ["Menu", "Settings"], close: "AutoSpinPopup/Close" },
+    "bet window": { open: ["Menu", "BetSettings"], close: "ClickBlocker" },
   },
 };
 

@@ -9,9 +9,18 @@ float WheelOptions::AngleOf(int slice) const {
 Routine AngleWheel::SpinToIndex(int slice) {
     if (IsSpinning()) co_return;
     const float from = Wrap(GetNode().Rotation(), 360.0f);
-    const float target = options.pointerAngle - AngleOf(slice);
-    const float way = options.turnsClockwise ? -1 : 1;
-    const float to = from + way * (Wrap(way * (target - from), 360.0f) + float(options.extraSpins) * 360);
+    const float way = Way();
+    float target = 0, to = 0;
+    if (options.keepsTargetBehind) {
+        target = options.pointerAngle - (options.startOffsetAngle - SegmentAngle() * float(slice));
+        // Whole turns back, only as many as bring a target ahead of the wheel to it or behind it.
+        const float ahead = way * (from - target);
+        const float behind = ahead > 0 ? target + way * 360 * std::ceil(ahead / 360) : target;
+        to = behind + way * float(options.extraSpins) * 360;
+    } else {
+        target = options.pointerAngle - AngleOf(slice);
+        to = from + way * (Wrap(way * (target - from), 360.0f) + float(options.extraSpins) * 360);
+    }
     Log::Info("[WheelSpin] Target Index: {0}, Arrow Angle: {1:.1f}, Target Local Z: {2:.1f}, Total Rotation: {3:.1f}",
               slice, options.pointerAngle, target, to);
 
@@ -21,7 +30,8 @@ Routine AngleWheel::SpinToIndex(int slice) {
         if (passed > std::exchange(ticks, passed)) onTick.Raise();
     };
     turn = Tweens::Number(this, from, to, options.spinDuration, turnTo).SetEase(options.ease);
-    turn.OnComplete([this, target] { GetNode().SetRotation(target); });
+    turn.OnComplete(
+        [this, target] { GetNode().SetRotation(options.keepsTargetBehind ? Wrap(target, 360.0f) : target); });
     co_await turn;
 }
 

@@ -14,6 +14,11 @@ struct WheelOptions {
     float spinDuration = 5;
     int extraSpins = 4;
     Ease ease = Ease::OutCubic;
+    /// Off, a spin goes less than a turn beyond its extra turns, to the slice's rest angle. On, the target is the
+    /// pointer's angle less the slice's as its index gives it, never wrapped: it is moved back a whole turn at a time
+    /// only while it lies ahead of the wheel's angle, so that one already more than a turn behind it (an index far
+    /// below the slices, say) is turned the whole way to.
+    bool keepsTargetBehind = false;
 
     /// Where a slice lies on the unturned wheel. Any index has its angle.
     float AngleOf(int slice) const;

@@ -109,5 +109,41 @@ TEST_F(FreeTurnTest, AShortStopBrakesAlone) {
     EXPECT_NEAR(*stopper.restedAt - start, 80.0 / 360, 2 * frameSeconds);
 }
 
+class SpinToIndexTest : public SceneTest {};
+
+// Twelve slices of 30 degrees, slice 0 under the pointer at rest, the wheel at 200 degrees: the length of a spin to a
+// slice, read from its ticks, one for each 30 degrees turned. The kit's rule goes less than a turn past the four extra
+// turns for any index; a target kept behind is only ever moved back, so that an index far below the slices turns the
+// whole way to its angle.
+TEST_F(SpinToIndexTest, ATargetKeptBehindTurnsTheWholeWayToAnIndexFarBelowTheSlices) {
+    struct Case {
+        int slice;
+        bool keepsTargetBehind;
+        float turned, rest;
+    };
+    const Case cases[] = {
+        {3, false, 1550, 90},    {3, true, 1550, 90},    {11, false, 1670, 330},  {11, true, 1670, 330},
+        {15, false, 1550, 90},   {15, true, 1550, 90},   {-20, false, 1520, 120}, {-20, true, 2240, 120},
+        {-13, false, 1670, 330}, {-13, true, 2030, 330},
+    };
+    for (const Case& c : cases) {
+        Node& node = root.AddChild("Wheel");
+        node.SetRotation(200);
+        AngleWheel& wheel = node.Add<AngleWheel>(
+            WheelOptions{.sliceCount = 12, .spinDuration = 10, .keepsTargetBehind = c.keepsTargetBehind});
+        int ticks = 0;
+        wheel.onTick.Add(&wheel, [&ticks] { ++ticks; });
+        wheel.StartRoutine(wheel.SpinToIndex(c.slice));
+        Seconds(0.5);
+        EXPECT_TRUE(wheel.IsSpinning());
+        Seconds(10);
+        EXPECT_FALSE(wheel.IsSpinning());
+        EXPECT_EQ(ticks, int(c.turned / 30)) << c.slice << " " << c.keepsTargetBehind;
+        EXPECT_NEAR(Wrap(node.Rotation(), 360.0f), c.rest, 0.01f) << c.slice << " " << c.keepsTargetBehind;
+        node.Destroy();
+        Frames(1);
+    }
+}
+
 } // namespace
 } // namespace Kit

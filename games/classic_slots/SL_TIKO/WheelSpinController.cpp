@@ -26,7 +26,9 @@ WheelSpinController::WheelSpinController(Node& root, int segmentCount, GameAudio
                      .pointerOverlap = 14};
     look.style = {.font = Font::Display, .size = 46, .outline = {0.12f, Rgb(0x240816)}};
     const WheelFace built = BuildWheelFace(root, {}, slices, look);
-    wheel = built.wheel->Add<AngleWheel>(WheelOptions{.sliceCount = segmentCount, .extraSpins = 4});
+    // The stop angle is the index's own, moved back a whole turn at a time only while it lies ahead of the wheel.
+    wheel = built.wheel->Add<AngleWheel>(
+        WheelOptions{.sliceCount = segmentCount, .extraSpins = 4, .keepsTargetBehind = true});
     for (const Ref<Label>& label : built.labels) segments.push_back({.valueText = label});
     SetupSegmentTexts();
 

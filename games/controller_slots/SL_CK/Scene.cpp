@@ -42,9 +42,6 @@ void BuildScene(Node& root) {
     // The bowl and the dumpling stand at the backdrop's edges, below the scrolls of a window as wide as 1548x720; a
     // narrower one, where the scrolls would cover them, shows the market without them.
     EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop", 2.15f);
-    // The bet is stepped on the bar alone: the menu offers no bet window, and closes up over its place.
-    cabinet.BetSettings_Button->GetNode().SetActive(false);
-    CloseUpMenu(cabinet);
     Node& machine = *cabinet.MainSlotParent;
     // The bonus board slides down over the heading into its place under it, and back up over it as the bonus ends,
     // so that the heading never stands printed over the board's jackpots and buttons.

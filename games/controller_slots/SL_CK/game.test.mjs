@@ -1,4 +1,12 @@
-import { linkLogScenario, logged, near, open, played, spin } from "../../../kit/slot_controller/scenarios.mjs";
+import {
+  linkLogScenario,
+  logged,
+  near,
+  open,
+  played,
+  spin,
+  untilResult,
+} from "../../../kit/slot_controller/scenarios.mjs";
 import { checkBonusBoardOutOfSight, rowSlotLinkLog } from "../../../kit/row_slot/player.mjs";
 import {
   checkFirstInfoFade,
@@ -366,17 +374,27 @@ test("a jackpot in the bonus has no popup of its own", async (t) => {
   await game.rest();
 });
 
-test("the menu holds the sound, the rules and the settings, closed up: the bet is stepped on the bar alone", async (t) => {
+test("the menu holds the sound, the rules, the bet window and the settings; the bet window leaves the spin's bet alone", async (t) => {
   const game = await open(t, "SL_CK");
   await game.tap("Menu");
   await game.step(1);
-  assert.equal(await game.visible("BetSettings"), false);
-  const heights = ["SoundSettings", "Rules", "Settings"].map(async (name) => (await game.node(name)).position.y);
-  assert.deepEqual(await Promise.all(heights), [100, 0, -100]);
-  await game.tap("Settings");
-  assert.ok(await game.visible("AutoSpinPopup"));
-  await game.tap("AutoSpinPopup/Close");
+  const heights = ["SoundSettings", "Rules", "BetSettings", "Settings"].map(
+    async (name) => (await game.node(name)).position.y,
+  );
+  assert.deepEqual(await Promise.all(heights), [150, 50, -50, -150]);
+  // The bet window opens over the closing menu; with no lists of its own, its buttons set nothing.
+  await game.tap("BetSettings");
+  assert.ok(await game.visible("BetWindow"));
+  assert.ok(await game.visible("ClickBlocker"));
+  await game.tapThrough("BetWindow/LEVELPlus", "BetWindow/COINPlus");
+  assert.deepEqual([await game.text("BetWindow/LEVELValue"), await game.text("BetWindow/COINValue")], ["-", "-"]);
+  await game.tap("ClickBlocker");
   assert.equal(await game.visible("BetWindow"), false);
+  // The spin's bet is the bar's step alone.
+  await game.tap("BetPlus");
+  await spin(game, "loss");
+  await untilResult(game);
+  assert.equal(game.server.requests.at(-1).payload.betIndex, 1);
 });
 
 test("once the player has chosen to leave, staying closes nothing: the quit popup stays up to the lobby", async (t) => {

@@ -45,9 +45,6 @@ void BuildScene(Node& root) {
     // The kite and the balloon stand at the backdrop's edges, below the boards of a window as wide as 1548x720; a
     // narrower one, where the boards would cover them, shows the rooftops without them.
     EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop", 2.15f);
-    // The bet is stepped on the bar alone: the menu offers no bet window, and closes up over its place.
-    cabinet.BetSettings_Button->GetNode().SetActive(false);
-    CloseUpMenu(cabinet);
     // Each side's two pages share one card behind them, so that only the words and the emblem change as they
     // cross-fade.
     for (const Ref<Image>& first : {cabinet.lInfo1.front(), cabinet.RInfo1.front()}) {

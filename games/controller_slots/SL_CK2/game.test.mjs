@@ -298,7 +298,7 @@ test("a tall window turns the layout a quarter, a fifth of a second after the ca
   assert.ok(await game.tappable("Spin"));
 });
 
-test("the menu column rises from its button in a wide, a squarer and a very wide window, without a bet window", async (t) => {
+test("the menu column rises from its button in a wide, a squarer and a very wide window, with the bet window's button in it", async (t) => {
   const game = await launch(t, "SL_CK2");
   const middle = ({ x, width }) => x + width / 2;
   for (const size of [LANDSCAPE, ODD_WINDOWS.square, ODD_WINDOWS["wide phone"]]) {
@@ -308,10 +308,12 @@ test("the menu column rises from its button in a wide, a squarer and a very wide
     await game.step(1);
     near(middle((await game.node("MenuColumn")).box), middle((await game.node("Menu")).box), 1);
     assert.ok(await game.tappable("Settings"));
-    // The bet is stepped on the bar: the menu closes up over the bet window's place.
-    assert.equal(await game.visible("BetSettings"), false);
-    const heights = ["SoundSettings", "Rules", "Settings"].map(async (name) => (await game.node(name)).position.y);
-    assert.deepEqual(await Promise.all(heights), [100, 0, -100]);
+    // The bet window keeps its place in the menu, and opens from it.
+    const heights = ["SoundSettings", "Rules", "BetSettings", "Settings"].map(
+      async (name) => (await game.node(name)).position.y,
+    );
+    assert.deepEqual(await Promise.all(heights), [150, 50, -50, -150]);
+    assert.ok(await game.tappable("BetSettings"));
     await game.tap("ClickBlocker");
     await game.step(1);
   }

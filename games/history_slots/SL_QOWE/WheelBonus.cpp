@@ -39,12 +39,13 @@ WheelBonus::WheelBonus(const Slot::Client& client) : client(client) {
                                          {.scale = 1});
     title = Picture(stand, "Title", {.at = {0, 470}, .size = {760, 140}, .sprite = "wheel-title"}).GetNode();
 
-    const WheelOptions main{.sliceCount = int(Layout().size()), .spinDuration = 5, .extraSpins = 4};
+    const WheelOptions main{
+        .sliceCount = int(Layout().size()), .spinDuration = 5, .extraSpins = 4, .keepsTargetBehind = true};
     const WheelFace face = BuildWheelFace(stand, {0, -20}, main, {.diameter = 820, .labelSize = {170, 100}});
     mainWheel = face.wheel->Add<AngleWheel>(main);
     labels = face.labels;
 
-    const WheelOptions mini{.sliceCount = miniSegments, .spinDuration = 5, .extraSpins = 4};
+    const WheelOptions mini{.sliceCount = miniSegments, .spinDuration = 5, .extraSpins = 4, .keepsTargetBehind = true};
     miniWheelNode = stand.AddChild("MiniWheel", {.at = {0, -20}});
     const WheelFace inner = BuildWheelFace(*miniWheelNode, {}, mini,
                                            {.picture = "mini-wheel",

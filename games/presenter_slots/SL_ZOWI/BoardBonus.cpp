@@ -317,6 +317,8 @@ Task<bool> BoardBonus::SpinWheel(const BoardRoll& roll, int chancesBefore) {
     Node& spinner = *wheelSpinner;
     Tweens::Kill(spinner);
     spinner.SetScale(0);
+    // Every wheel starts unturned: its turn is the four turns and its slice's angle, wherever the last one stopped.
+    wheel->GetNode().SetRotation(0);
     wheelText->SetText("");
     wheelPrizeBox->SetActive(false);
     // The die has had its say; the wheel's button takes its place, and its title the board's, whose readouts would

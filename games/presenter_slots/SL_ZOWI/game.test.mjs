@@ -757,6 +757,27 @@ test("the cat walks tile by tile to the server's tile, and a wheel waits for its
   }
 });
 
+test("each wheel of a bonus grows in at its unturned angle, so that its turn is four turns and its slice's angle", async (t) => {
+  const game = await open(t);
+  await spin(game, ["board bonus", { chances: 9 }]);
+  const wheel = { dice: 2, previousPosition: 3, currentPosition: 5, finalPosition: 5, tileType: "WHEEL" };
+  for (const prize of [
+    { wheelPrize: "COIN", coinWin: 1 },
+    { wheelPrize: "DICE", diceThrows: 1 },
+  ]) {
+    game.server.fault("BONUS", {
+      edit: ({ payload }) => Object.assign(payload, { boostSteps: 0, isOver: false, ...wheel, ...prize }),
+      times: 1,
+    });
+    await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+    await game.tap("BoardBonus/Table/Roll");
+    await game.untilTappable("Wheel/Card/Spin", { within: 15 });
+    assert.equal((await game.node("Wheel/Card/Spinner/Wheel")).rotation % 360, 0, prize.wheelPrize);
+    await game.tap("Wheel/Card/Spin");
+    await game.untilHidden("Wheel", { within: 8 });
+  }
+});
+
 /** One roll of the board, its answer changed by `landing`. */
 async function rollWith(game, landing) {
   game.server.fault("BONUS", {

@@ -67,7 +67,8 @@ WheelSpinController::WheelSpinController(const Slot::Client& client)
 }
 
 void WheelSpinController::BuildWheel(Node& stand) {
-    const WheelOptions slices{.sliceCount = sliceCount};
+    // A slice index that the server gives beyond the slices is turned to as its own angle, never wrapped onto a slice.
+    const WheelOptions slices{.sliceCount = sliceCount, .keepsTargetBehind = true};
     FaceOptions look{.labelRadius = textRadius,
                      .labelSize = labelSize,
                      .labelTurn = 0,

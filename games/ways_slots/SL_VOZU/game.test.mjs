@@ -1692,6 +1692,21 @@ test("details: a wheel already on its slice turns four whole turns to it again, 
   }
 });
 
+test("details: a slice index far below the wheel's is turned the whole way to its angle, past the four whole turns", async (t) => {
+  const game = await open(t);
+  await land(game, "wheel cash", (payload) => (payload.uSpin.result.sliceIndex = -15));
+  await game.untilTappable("HubSpin", { within: 20 });
+  assert.equal((await game.node("Stand/Wheel")).rotation, 0);
+  await game.tap("HubSpin");
+  await game.until(() => game.visible(POPUP), { within: 10, every: 0 });
+  // Slice -15 lies at 90 + 15 x 30 degrees: the wheel turns 450 degrees and four turns clockwise, and rests at 270.
+  const turn = game.log.filter(({ text }) => text.startsWith("[WheelSpin]")).at(-1).text;
+  assert.match(turn, /Target Index: -15, Arrow Angle: 90\.0, Target Local Z: -450\.0, Total Rotation: -1890\.0$/);
+  near((await game.node("Stand/Wheel")).rotation, 270);
+  await take(game);
+  await game.rest();
+});
+
 test("the stake of a spin is the bet times the init's credit divisor, 25 where the init gives none above 0", async (t) => {
   // A purse of 0.3 at the first bet of 0.01 covers a stake of 0.25 but not one of 0.4.
   for (const [divisor, covered] of [
