@@ -31,9 +31,9 @@ struct RoundOptions {
     /// Played once every reel has started, and as each reel stops; an empty one plays nothing.
     std::string spinCue = "reelSpinning";
     std::string reelStopCue = "reelStop";
-    /// A staked round leaves the figure that its stake, or the count of a win onto it, put on the balance, and the
-    /// server's balance shows with the next figure (a pushed balance, the next stake); otherwise the round ends on the
-    /// server's.
+    /// A staked round leaves the figure that its stake, the count of a win onto it, or a feature (`LeaveShown`) put
+    /// on the balance, and the server's balance shows with the next figure (a pushed balance, the next stake);
+    /// otherwise the round ends on the server's.
     bool leavesStakeShown = false;
 };
 
