@@ -13,8 +13,7 @@ void SlotManager::StartSlots() {
 Routine SlotManager::TweenRoutine() {
     UIManager& ui = *client.ui;
     winLines->StopWinLinesLoop();
-    featureCount.reset();
-    featureWrite.reset();
+    standing = {};
     OnRoundStart();
     if (!isInFreeSpins) {
         // A balance in doubt is the server's to judge.
@@ -30,13 +29,17 @@ Routine SlotManager::TweenRoutine() {
     TakeServerBalance();
     co_await AfterRound();
     // The player never ends a round on a figure the server does not hold: a count that ends elsewhere gives way to it,
-    // unless the game's round leaves its stake's figure, the count of its win onto it, or a feature's count or figure
-    // written at once, standing until the next update.
-    const bool leaves = ui.ShowsStake() || (!isInFreeSpins && ui.ShowsCountTo(staked + CountedOntoStake())) ||
-                        (featureCount && ui.ShowsCountTo(*featureCount)) ||
-                        (featureWrite && ui.ShowsWritten(*featureWrite));
+    // unless the game's round leaves a figure that it gathered standing until the next update.
+    const bool leaves = ui.ShowsStake() ||
+                        (!isInFreeSpins && ui.ShowsCountTo(staked + (standing.ontoStake + outcome.wins.winAmount))) ||
+                        (standing.counted && ui.ShowsCountTo(*standing.counted)) ||
+                        (standing.written && ui.ShowsWritten(*standing.written));
     if (!(round.leavesStakeShown && leaves)) ui.ShowCurrentBalance();
     isSpinning = false;
+}
+
+void SlotManager::LeaveShown(double figure, Shown how) {
+    (how == Shown::Counted ? standing.counted : standing.written) = figure;
 }
 
 void SlotManager::TellUnreadRound() {

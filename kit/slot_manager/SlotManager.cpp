@@ -81,6 +81,7 @@ void SlotManager::ReadOutcome(const Json& message) {
     outcome.isComplete = hasPayload && !outcome.grid.IsEmpty();
     isOutcomeHeld = true;
     isBalancePushed = false;
+    standing.ontoStake = 0;
 }
 
 Json SlotManager::SpinPayload() const { return {{"betIndex", client.ui->BetCounter()}}; }

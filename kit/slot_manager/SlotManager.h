@@ -8,6 +8,9 @@ namespace Kit::Managed {
 
 enum class SpinSpeed { Normal, Turbo, QuickSpin };
 
+/// How a feature put a figure on the balance: counted there, or written at once.
+enum class Shown { Counted, Written };
+
 /// The pace of a round where a game differs from the template.
 struct RoundOptions {
     /// Between the starts of two reels. With one, the request leaves once the last reel has started.
@@ -28,9 +31,9 @@ struct RoundOptions {
     /// Played once every reel has started, and as each reel stops; an empty one plays nothing.
     std::string spinCue = "reelSpinning";
     std::string reelStopCue = "reelStop";
-    /// A staked round leaves the figure that its stake, or the count of a win onto it, put on the balance, and the
-    /// server's balance shows with the next figure (a pushed balance, the next stake); otherwise the round ends on the
-    /// server's.
+    /// A staked round leaves the figure that its stake, the count of a win onto it, or a feature (`LeaveShown`) put
+    /// on the balance, and the server's balance shows with the next figure (a pushed balance, the next stake);
+    /// otherwise the round ends on the server's.
     bool leavesStakeShown = false;
 };
 
@@ -113,9 +116,6 @@ protected:
     virtual Routine PresentWins();
     /// After a paid round, before the controls come back.
     virtual Routine AfterRound() { co_return; }
-    /// What a round counts onto its stake's figure on the balance, for `RoundOptions::leavesStakeShown`: by default its
-    /// win; a game that counts a feature's award onto it too gives the sum.
-    virtual double CountedOntoStake() const { return outcome.wins.winAmount; }
     /// Tells of a spin that the balance refused; the round ends with it. By default the low-balance popup opens after
     /// `RoundOptions::refusalWait`.
     virtual Routine TellRefusal();
@@ -137,12 +137,14 @@ protected:
     /// Counts with the server's balance from here on. It is shown only after a result that was incomplete, or in a
     /// round that a balance was pushed in.
     void TakeServerBalance();
-    /// A figure that a feature of the round counted the balance onto (the total of free games onto the balance before
-    /// them), which a round with `leavesStakeShown` leaves standing as it does its stake's.
-    void LeaveCountShown(double figure) { featureCount = figure; }
-    /// A figure that a feature of the round wrote on the balance at once (a trigger's win, as its free games wait),
-    /// which such a round leaves standing too.
-    void LeaveWrittenShown(double figure) { featureWrite = figure; }
+    /// A figure that a feature of the round put on the balance, counted there (the total of free games onto the
+    /// balance before them) or written at once (a trigger's win, as its free games wait), which a round with
+    /// `RoundOptions::leavesStakeShown` leaves standing as it does its own: its stake's figure, and the count of its
+    /// result's win onto it. A later figure shown the same way takes the earlier one's place.
+    void LeaveShown(double figure, Shown how);
+    /// An award that a feature counts onto the stake's figure before the result's win counts on from it: the round's
+    /// own count is then onto the stake's figure, the result's awards and its win.
+    void CountOntoStake(double award) { standing.ontoStake += award; }
 
     /// In turbo, a pause between one reel's stop and the next; with 0 (the default) they stop a frame apart.
     float turboStopGap = 0;
@@ -182,7 +184,12 @@ private:
     /// A "balance:sync" came in the round, before its result or after: one before it is older than the result's
     /// balance, which the round then ends on.
     bool isPushedInRound = false;
-    std::optional<double> featureCount, featureWrite;
+    /// What the round may leave standing, beside its stake's figure.
+    struct Standing {
+        /// The awards counted onto the stake's figure with the win of the result last read.
+        double ontoStake = 0;
+        std::optional<double> counted, written;
+    } standing;
 };
 
 } // namespace Kit::Managed

@@ -146,6 +146,8 @@ Routine SlotManager::PlayBoardBonus() {
     co_await character.PlayCharacterAnim("pop_left", false);
     co_await character.PlayCharacterAnim("action_left", false);
     co_await parts.bonusManager->PlayBonusRound(*payload.checkersBonus, rollsCount);
+    // The award is counted onto the stake's figure as its popup is taken, and the lines' win after it.
+    CountOntoStake(std::max(payload.checkersBonus->winInCash, 0.0));
     wins.SetOverlaysVisible(false);
 }
 
@@ -208,15 +210,9 @@ Routine SlotManager::PresentWins() {
         // The spin's end takes the server's balance without writing it: the count stands, the run's last one too.
         Managed::UIManager& ui = *client.ui;
         ui.UpdateBalance(ui.currentBalance + payload.winAmount, true);
-        LeaveCountShown(ui.currentBalance + payload.winAmount);
+        LeaveShown(ui.currentBalance + payload.winAmount, Managed::Shown::Counted);
     }
     co_await ShowWinLineAnimation(isInFreeSpins ? _freeSpinsRoundWinTotal : payload.winAmount);
-}
-
-// A board's award is counted onto the stake's figure as its popup is taken, and the lines' win after it.
-double SlotManager::CountedOntoStake() const {
-    const double award = isBonus && payload.checkersBonus ? std::max(payload.checkersBonus->winInCash, 0.0) : 0;
-    return outcome.wins.winAmount + award;
 }
 
 Routine SlotManager::AfterRound() {
@@ -227,7 +223,7 @@ Routine SlotManager::AfterRound() {
     // without writing it.
     if (payload.winAmount > 0) {
         client.ui->UpdateBalance(client.ui->currentBalance, false);
-        LeaveWrittenShown(client.ui->currentBalance);
+        LeaveShown(client.ui->currentBalance, Managed::Shown::Written);
     }
     // The round stays open until the free spins begin: no bet, stake or base-game spin comes between the trigger and
     // the spins it won. Auto play, also when it is switched on meanwhile, begins them without a tap.

@@ -46,7 +46,6 @@ private:
     Routine PlayFeatures() override;
     Routine PresentWins() override;
     Routine AfterRound() override;
-    double CountedOntoStake() const override;
 
     Routine PlayBoardBonus();
     Routine PlayFreeSpinTrigger();

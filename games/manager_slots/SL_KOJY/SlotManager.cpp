@@ -95,7 +95,7 @@ Routine SlotManager::PlayFeatures() {
     if (HeatUpCount >= 2) {
         client.audio->Play("heatEmUp");
         ui.UpdateBalance(ui.currentBalance + payload.heatEmUpWin, true);
-        LeaveCountShown(ui.currentBalance + payload.heatEmUpWin);
+        LeaveShown(ui.currentBalance + payload.heatEmUpWin, Managed::Shown::Counted);
         // Held in the balance that the line wins and the dial count on from, so that none of it drops off the shown
         // balance.
         ui.currentBalance += payload.heatEmUpWin;
@@ -129,7 +129,7 @@ Routine SlotManager::PlayDial() {
     co_await WaitUntil([this] { return hasDialStarted; });
     co_await WaitUntil([this] { return parts.bonusManager->isBonusFinished; });
     // The award's count onto the balance stands as the lines' would.
-    LeaveCountShown(client.ui->currentBalance);
+    LeaveShown(client.ui->currentBalance, Managed::Shown::Counted);
 }
 
 Routine SlotManager::HoldAutoSpinStop(float seconds) {
@@ -151,7 +151,7 @@ Routine SlotManager::PresentWins() {
     ui.UpdateWin(isInFreeSpins ? _freeSpinsRoundWinTotal : payload.winAmount, true);
     ui.UpdateBalance(ui.currentBalance + payload.winAmount, true);
     // A spin's end takes the server's balance without writing it: the count stands, a free run's last one too.
-    LeaveCountShown(ui.currentBalance + payload.winAmount);
+    LeaveShown(ui.currentBalance + payload.winAmount, Managed::Shown::Counted);
     if (!holdsBack()) {
         wins.StartWinLinesLoop(outcome);
         co_return;

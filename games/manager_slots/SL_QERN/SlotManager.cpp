@@ -89,7 +89,7 @@ Routine SlotManager::PlayFreeGames() {
     winLines->ResetOverlays();
     co_await freeSpinManager->PlayExit(payload.freeGames.totalWinCash);
     // Their total counted onto the balance stands until the next stake, whatever the server's balance rose by.
-    LeaveCountShown(client.ui->currentBalance);
+    LeaveShown(client.ui->currentBalance, Managed::Shown::Counted);
     TakeServerBalance();
 }
 

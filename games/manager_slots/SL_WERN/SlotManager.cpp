@@ -96,8 +96,9 @@ Routine SlotManager::PlayFeatures() {
     const double award = Award();
     co_await popups->BonusWinPopup(award);
     SetRedBackgrounds(0);
-    // The line wins that follow count on from the award.
+    // The line wins that follow count on from the award, onto the stake's figure.
     client.ui->currentBalance += award;
+    CountOntoStake(award);
 }
 
 Routine SlotManager::PresentWins() {

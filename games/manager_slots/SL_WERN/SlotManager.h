@@ -28,8 +28,6 @@ private:
     void SetRedBackgrounds(float alpha);
     Routine PlayFeatures() override;
     Routine PresentWins() override;
-    /// The award of a whirl counts onto the stake's figure before the line wins count on from it.
-    double CountedOntoStake() const override { return Award() + outcome.wins.winAmount; }
     double Award() const;
     /// A win of 0 reads 0.00 too.
     bool ShowsWinCaption(double) const override { return true; }
