@@ -7,17 +7,21 @@ namespace {
 
 float OutQuad(float t) { return t * (2 - t); }
 
-/// For each star that set out from the middle and turns: how far along its way it is, and the share of its turn made.
+/// For each star that set out from the middle: how far along its way it is and the share of its turn made (for one
+/// that turns), and the share of its size that it keeps.
 const DriveDetail turnsOnTheWay{[](const Node& node, Json& about) {
     const auto* fountain = node.Get<StarFountain>();
     if (!fountain) return;
-    Json turns = Json::Array();
+    Json turns = Json::Array(), sizes = Json::Array();
     for (const StarStream::Star& star : fountain->Stars())
-        if (star.firstAge <= 0 && star.life > 0 && std::abs(star.spin) > 1) {
+        if (star.firstAge <= 0 && star.life > 0) {
             const float progress = star.age / star.life;
-            turns.Push(Json::Array({progress, fountain->TurnAt(star, progress) / star.spin}));
+            if (std::abs(star.spin) > 1)
+                turns.Push(Json::Array({progress, fountain->TurnAt(star, progress) / star.spin}));
+            sizes.Push(Json::Array({progress, fountain->SizeShareAt(star, progress)}));
         }
     about.Set("turns", std::move(turns));
+    about.Set("sizes", std::move(sizes));
 }};
 
 } // namespace
@@ -62,13 +66,17 @@ float StarFountain::TurnOf(const Star& star, float progress, Ease turn) {
     return star.spin * placed + (1 - placed) * star.restSpin * Eased(turn, rest);
 }
 
+float StarFountain::SizeShareAt(const Star& star, float progress) const {
+    if (options.disableEndFadeAndScale || star.life <= 0) return 1;
+    const float shrinksAt = Lerp(star.firstAge / star.life, 1.0f, 0.6f);
+    return Lerp(1.0f, 0.4f, OutQuad(Clamp01(InverseLerp(shrinksAt, 1.0f, progress))));
+}
+
 StarStream::Look StarFountain::LookOf(const Star& star, float progress) const {
-    Look look{.scale = star.scale, .rotation = star.rotation + TurnAt(star, progress), .alpha = star.alpha};
-    if (!options.disableEndFadeAndScale) {
-        const float shrinksAt = Lerp(star.firstAge, star.life, 0.6f);
-        look.scale *= Lerp(1.0f, 0.4f, OutQuad(Clamp01(InverseLerp(shrinksAt, star.life, star.age))));
-        look.alpha = 1 - progress;
-    }
+    Look look{.scale = star.scale * SizeShareAt(star, progress),
+              .rotation = star.rotation + TurnAt(star, progress),
+              .alpha = star.alpha};
+    if (!options.disableEndFadeAndScale) look.alpha = 1 - progress;
     return look;
 }
 

@@ -29,6 +29,9 @@ public:
     /// part-way along has turned its share of `spin` there, and then turns by its share of `restSpin` over the rest.
     static float TurnOf(const Star& star, float progress, Ease turn);
     float TurnAt(const Star& star, float progress) const { return TurnOf(star, progress, options.turn); }
+    /// The share of its size that a star keeps at `progress`: all of it until six tenths of the way that it had left
+    /// when it was put, then down to 0.4 of it by the end, as a tween left without an ease runs.
+    float SizeShareAt(const Star& star, float progress) const;
 
 private:
     void Prewarm() override;

@@ -402,3 +402,22 @@ export async function checkTickerPass(game, { selector = "Ticker", seconds = 3 }
   await game.step(0.3);
   assert.equal(await ink(), null, "the message has left the strip");
 }
+
+/**
+ * The stars of the burst `selector` that set out from its middle keep their whole size for six tenths of their way,
+ * then shrink to 0.4 of it by the edge, as a tween left without an ease runs (easing out); read while some of them
+ * are in the middle of that shrink.
+ */
+export async function checkBurstShrink(game, selector) {
+  const { sizes } = await game.node(selector);
+  const shrinking = sizes.filter(([progress]) => progress > 0.7 && progress < 0.9);
+  assert.ok(shrinking.length >= 3, `${shrinking.length} of ${sizes.length} stars in the middle of their shrink`);
+  for (const [progress, share] of sizes) {
+    const through = Math.min(Math.max((progress - 0.6) / 0.4, 0), 1);
+    const expected = 1 - 0.6 * through * (2 - through);
+    assert.ok(
+      Math.abs(share - expected) < 0.002,
+      `at ${progress.toFixed(3)} of its way a star keeps ${share}, not ${expected}`,
+    );
+  }
+}

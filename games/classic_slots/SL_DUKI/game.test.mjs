@@ -19,7 +19,7 @@ import {
   heardWhile,
 } from "../../../kit/slot_client/player.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkBurstShrink, checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import { loadingUnderPlatformNotice } from "../../../kit/popups/scenarios.mjs";
 import { writeFileSync } from "node:fs";
 import path from "node:path";
@@ -206,7 +206,7 @@ test("a win of 500 stakes waits 1.5 s for its popup, counts up, and is taken by 
   await game.rest();
 });
 
-test("the stars that burst behind a big win turn evenly along their way, as they fly", async (t) => {
+test("the stars that burst behind a big win turn evenly along their way, as they fly, and shrink over its last four tenths", async (t) => {
   const game = await openAtQuickSpeed(t);
   game.server.fault("SPIN", paying(25));
   game.server.force("two ways");
@@ -216,6 +216,8 @@ test("the stars that burst behind a big win turn evenly along their way, as they
   const { turns } = await game.node("UniversalWinPopup/Stars");
   assert.ok(turns.length > 10, `${turns.length} stars set out`);
   for (const [progress, share] of turns) near(share, progress, 0.001);
+  await game.step(1);
+  await checkBurstShrink(game, "UniversalWinPopup/Stars");
   await game.untilHidden("UniversalWinPopup/Card", { within: 8 });
   await game.rest();
 });

@@ -1,6 +1,6 @@
 import { describe } from "node:test";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery, drawnOver, edgeViews } from "../../../kit/widgets/testing.mjs";
+import { checkBurstShrink, checkEdgeScenery, drawnOver, edgeViews } from "../../../kit/widgets/testing.mjs";
 import { ghostPlace } from "./art.mjs";
 import {
   checkPlatesFloatThroughTurn,
@@ -500,7 +500,7 @@ test("the portrait jackpot icons rise 12 over 2 s and sink back, 0.3 s apart; th
   await game.leave();
 });
 
-test("the stars that burst behind the end turn evenly along their way, as they fly", async (t) => {
+test("the stars that burst behind the end turn evenly along their way, as they fly, and shrink over its last four tenths", async (t) => {
   const game = await open(t);
   await game.tap("NormalSpeed");
   await game.tap("TurboSpeed");
@@ -512,6 +512,8 @@ test("the stars that burst behind the end turn evenly along their way, as they f
   const { turns } = await game.node("FreeGames/Stars");
   assert.ok(turns.length > 10, `${turns.length} stars set out`);
   for (const [progress, share] of turns) near(share, progress, 0.001);
+  await game.step(1);
+  await checkBurstShrink(game, "FreeGames/Stars");
   await game.untilTappable("FreeGames/End/TakeButton", { within: 8 });
   await game.tap("FreeGames/End/TakeButton");
   await game.rest();

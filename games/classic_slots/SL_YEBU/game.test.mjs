@@ -12,7 +12,12 @@ import {
   prepare,
   test,
 } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery, checkEdgeSpotsClear, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
+import {
+  checkBurstShrink,
+  checkEdgeScenery,
+  checkEdgeSpotsClear,
+  checkLandscapeSpotClear,
+} from "../../../kit/widgets/testing.mjs";
 import { avenuePlaces } from "./art.mjs";
 import {
   checkPlatesFloatThroughTurn,
@@ -227,12 +232,14 @@ test("free games: the Start panel, START, the counter from 10, the totals counte
   assert.equal(await game.visible("FreeGames/End"), false, "the celebration is not drawn over the end's plaque");
   assert.equal(await game.visible("FreeGames"), false, "nor over any panel or film of the free games");
   assert.ok((await game.node("LandscapePanel/Jackpots")).alpha < 0.6, "the jackpot plates dim under the film");
-  // Those that set out once it began turn evenly along their way, as they fly.
+  // Those that set out once it began turn evenly along their way, as they fly, and shrink over its last four tenths.
   await game.step(0.5);
   const { turns } = await game.node("BigWin/Stars");
   assert.ok(turns.length > 10, `${turns.length} coins set out`);
   for (const [progress, share] of turns) near(share, progress, 0.001);
-  await game.step(8);
+  await game.step(1);
+  await checkBurstShrink(game, "BigWin/Stars");
+  await game.step(7);
   assert.deepEqual(
     [await game.visible("BigWin/bigWinObject"), await game.tappable("FreeGamesTake/TakeButton")],
     [true, true],
