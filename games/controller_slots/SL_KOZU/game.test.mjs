@@ -168,7 +168,7 @@ test("a reel turns off at its loop's pace without a swing back, and the first la
   }
 });
 
-test("the game says it loads until the init comes, and the back key closes the quit popup with a click", async (t) => {
+test("the game says it loads, in a text that stands still, until the init comes, and the back key closes the quit popup with a click", async (t) => {
   const game = await open(t, "SL_KOZU", {
     ready: false,
     before: (server) => server.fault("game:init", { delay: 2000, times: 1 }),
@@ -182,7 +182,7 @@ test("the game says it loads until the init comes, and the back key closes the q
     },
     { within: 5, every: 0.25 },
   );
-  assert.deepEqual([...texts].filter(Boolean).sort(), ["Loading.", "Loading..", "Loading..."]);
+  assert.deepEqual([...texts].filter(Boolean), ["Loading..."], "the text stands still");
   await game.rest();
 
   await game.back();
