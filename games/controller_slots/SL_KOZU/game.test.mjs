@@ -1651,3 +1651,24 @@ test("details: each popup's button and its way back click once as they open and 
     assert.equal(clicks() - before, 2, `${back} closing ${popup}`);
   }
 });
+
+test("details: the auto-spin popup's start clicks as it is pressed and again as it starts the run; a preset clicks once", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  const clicks = () => game.sounds.filter(({ clip }) => clip === "button" || clip === "spin").map(({ clip }) => clip);
+  for (const [button, heard] of [
+    ["AutoSpinPopup/Start", ["spin", "spin"]],
+    ["AutoSpinPopup/Preset15", ["spin"]],
+  ]) {
+    await game.tap("Auto");
+    await game.untilVisible("AutoSpinPopup");
+    await game.step(0.5);
+    const before = clicks().length;
+    game.server.force("loss");
+    await game.tap(button);
+    await game.frames(2);
+    assert.deepEqual(clicks().slice(before), heard, button);
+    assert.equal(await game.visible("AutoSpinPopup"), false);
+    if (await game.visible("AutoStop")) await game.tap("AutoStop");
+    await game.rest();
+  }
+});
