@@ -8,6 +8,7 @@ import {
   open,
   quitClosedOverWinPopup,
   outOfFocusAcrossSuspension,
+  pushStopsTheStakeCount,
   played,
   reconnectedByPongs,
   spin,
@@ -1671,4 +1672,43 @@ test("details: the auto-spin popup's start clicks as it is pressed and again as 
     if (await game.visible("AutoStop")) await game.tap("AutoStop");
     await game.rest();
   }
+});
+
+test("details: an init whose least total bet is above the balance opens the low-balance popup, whose button clicks once", async (t) => {
+  const game = await launch(t, "SL_KOZU", { ready: false, before: (server) => (server.balance = 1) });
+  await game.untilVisible("LowBalancePopup", { within: 10 });
+  await game.step(0.5);
+  const clicks = () => played(game, "button").length;
+  const before = clicks();
+  await game.tap("LowBalancePopup/Ok");
+  await game.step(0.5);
+  assert.equal(clicks() - before, 1);
+  assert.equal(await game.visible("LowBalancePopup"), false);
+});
+
+test("details: a balance pushed while the stake counts down stops the count there", async (t) => {
+  await pushStopsTheStakeCount(await open(t, "SL_KOZU"), 0.8);
+});
+
+test("details: a coin in a free spin frames no reel and holds none back", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  await spin(game, "corvin spins");
+  await game.untilVisible("CorvinReel", { within: 30 });
+  await game.untilHidden("CorvinReel", { within: 30 });
+  const paid = game.server.requests.length;
+  game.server.force("coin tease");
+  await game.until(() => game.server.requests.length === paid + 1, { within: 60, every: 0 });
+  const before = played(game, "spinstop").length;
+  let framed = false;
+  await game.until(
+    async () => {
+      framed ||= await game.visible("NextReel2");
+      return played(game, "spinstop").length >= before + 5;
+    },
+    { every: 0, within: 20 },
+  );
+  assert.equal(framed, false);
+  const stops = played(game, "spinstop").slice(before);
+  near(stops[2] - stops[1], 0.2, 0.05);
+  await game.rest();
 });
