@@ -42,6 +42,8 @@ void GameManager::Start() {
 void GameManager::BindSpinButtons() {
     SetButton(*hud.SlotStart_Button, [this] { ExecuteSpin(); }, "spin");
     autoSpins->BindPopup(*autoSpin);
+    // The popup's start clicks as it is pressed and once more as it closes the popup and starts the run.
+    autoSpin->AutoSpin_Button->onClick.Add(this, [this] { audio->Play("spin"); });
 }
 
 void GameManager::InitGame(const Json& features) {

@@ -245,22 +245,10 @@ void ButtonAnimation(Button& selfButton) {
 LoadingText& LoadingText::Build(Node& layer) {
     Node& plate = Panel(layer, "Loading", {.at = {0, 40}, .size = {420, 110}, .style = PlateShape(30)});
     LoadingText& loading = plate.Add<LoadingText>();
-    loading.loadingText =
-        Title(plate, "Text", {.size = {280, 90}, .text = "Loading.", .fontSize = 56, .align = Align::Left});
+    Title(plate, "Text", {.size = {280, 90}, .text = "Loading...", .fontSize = 56, .align = Align::Left});
     return loading;
 }
 
-Routine LoadingText::LoadingTextAnimate() {
-    while (true)
-        for (const std::string_view dots : {".", "..", "..."}) {
-            loadingText->SetText(fmt::format("Loading{}", dots));
-            co_await Wait(0.5);
-        }
-}
-
-void LoadingText::Hide() {
-    animation.Stop();
-    GetNode().SetActive(false);
-}
+void LoadingText::Hide() { GetNode().SetActive(false); }
 
 } // namespace Platform::Games::SL_KOZU

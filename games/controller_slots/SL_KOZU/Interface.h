@@ -106,19 +106,12 @@ private:
 /// The button sinks to 0.9 of its size while it is pressed, when it takes input, and comes back as it is let go.
 void ButtonAnimation(Button& selfButton);
 
-/// "Loading." to "Loading..." in turn, half a second each, until the first init has come.
+/// The loading text, which stands as it is until the first init has come.
 class LoadingText : public Component {
 public:
     static LoadingText& Build(Node& layer);
 
-    Routine LoadingTextAnimate();
     void Hide();
-
-private:
-    void Start() override { animation = StartRoutine(LoadingTextAnimate()); }
-
-    Ref<Label> loadingText;
-    RoutineHandle animation;
 };
 
 } // namespace Platform::Games::SL_KOZU

@@ -8,6 +8,7 @@ import {
   open,
   quitClosedOverWinPopup,
   outOfFocusAcrossSuspension,
+  pushStopsTheStakeCount,
   played,
   reconnectedByPongs,
   spin,
@@ -168,7 +169,7 @@ test("a reel turns off at its loop's pace without a swing back, and the first la
   }
 });
 
-test("the game says it loads until the init comes, and the back key closes the quit popup with a click", async (t) => {
+test("the game says it loads, in a text that stands still, until the init comes, and the back key closes the quit popup with a click", async (t) => {
   const game = await open(t, "SL_KOZU", {
     ready: false,
     before: (server) => server.fault("game:init", { delay: 2000, times: 1 }),
@@ -182,7 +183,7 @@ test("the game says it loads until the init comes, and the back key closes the q
     },
     { within: 5, every: 0.25 },
   );
-  assert.deepEqual([...texts].filter(Boolean).sort(), ["Loading.", "Loading..", "Loading..."]);
+  assert.deepEqual([...texts].filter(Boolean), ["Loading..."], "the text stands still");
   await game.rest();
 
   await game.back();
@@ -1650,4 +1651,64 @@ test("details: each popup's button and its way back click once as they open and 
     await game.untilHidden(popup, { within: 2 });
     assert.equal(clicks() - before, 2, `${back} closing ${popup}`);
   }
+});
+
+test("details: the auto-spin popup's start clicks as it is pressed and again as it starts the run; a preset clicks once", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  const clicks = () => game.sounds.filter(({ clip }) => clip === "button" || clip === "spin").map(({ clip }) => clip);
+  for (const [button, heard] of [
+    ["AutoSpinPopup/Start", ["spin", "spin"]],
+    ["AutoSpinPopup/Preset15", ["spin"]],
+  ]) {
+    await game.tap("Auto");
+    await game.untilVisible("AutoSpinPopup");
+    await game.step(0.5);
+    const before = clicks().length;
+    game.server.force("loss");
+    await game.tap(button);
+    await game.frames(2);
+    assert.deepEqual(clicks().slice(before), heard, button);
+    assert.equal(await game.visible("AutoSpinPopup"), false);
+    if (await game.visible("AutoStop")) await game.tap("AutoStop");
+    await game.rest();
+  }
+});
+
+test("details: an init whose least total bet is above the balance opens the low-balance popup, whose button clicks once", async (t) => {
+  const game = await launch(t, "SL_KOZU", { ready: false, before: (server) => (server.balance = 1) });
+  await game.untilVisible("LowBalancePopup", { within: 10 });
+  await game.step(0.5);
+  const clicks = () => played(game, "button").length;
+  const before = clicks();
+  await game.tap("LowBalancePopup/Ok");
+  await game.step(0.5);
+  assert.equal(clicks() - before, 1);
+  assert.equal(await game.visible("LowBalancePopup"), false);
+});
+
+test("details: a balance pushed while the stake counts down stops the count there", async (t) => {
+  await pushStopsTheStakeCount(await open(t, "SL_KOZU"), 0.8);
+});
+
+test("details: a coin in a free spin frames no reel and holds none back", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  await spin(game, "corvin spins");
+  await game.untilVisible("CorvinReel", { within: 30 });
+  await game.untilHidden("CorvinReel", { within: 30 });
+  const paid = game.server.requests.length;
+  game.server.force("coin tease");
+  await game.until(() => game.server.requests.length === paid + 1, { within: 60, every: 0 });
+  const before = played(game, "spinstop").length;
+  let framed = false;
+  await game.until(
+    async () => {
+      framed ||= await game.visible("NextReel2");
+      return played(game, "spinstop").length >= before + 5;
+    },
+    { every: 0, within: 20 },
+  );
+  assert.equal(framed, false);
+  const stops = played(game, "spinstop").slice(before);
+  near(stops[2] - stops[1], 0.2, 0.05);
+  await game.rest();
 });
