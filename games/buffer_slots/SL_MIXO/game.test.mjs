@@ -3434,3 +3434,23 @@ test("details: the same hand-off again is warned of and changes nothing", async 
   await game.play("loss");
   await game.checkBalance();
 });
+
+test("autoplay stopped while the first phase shows its total walks the lines once the phase is over, and plays no further round", async (t) => {
+  const game = await open(t);
+  game.server.force("lines");
+  for (let i = 0; i < 10; i++) game.server.force("loss");
+  await startAutoPlay(game, 10);
+  await game.untilVisible("WinTotal/Sum", { every: 0, within: 30 });
+  await game.tap("AutoStop");
+  await game.untilHidden("WinTotal/Sum", { every: 0, within: 30 });
+  let walked = false;
+  await game.until(
+    async () => {
+      for (let row = 0; row < 3; row++) if (await game.visible(`WinAmounts/Amount${row}`)) walked = true;
+      return walked;
+    },
+    { every: 0, within: 10 },
+  );
+  assert.ok(walked);
+  assert.equal(game.server.requests.length, 1);
+});

@@ -1524,3 +1524,23 @@ test("details: a simple popup closes only once the count that follows it has run
   const shut = await game.timeUntil(async () => !(await game.visible("SimpleWin")), { within: 5, every: 0 });
   near(shut, 2 + 0.2 + 0.5, 0.05);
 });
+
+test("a locked respin fills the reel that stood still from its answer too", async (t) => {
+  const game = await open(t, "SL_CK2");
+  game.server.force("lock chain");
+  game.server.force("loss");
+  let answers = 0;
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      if (++answers === 2) answer.matrix[0][2] = "0";
+    },
+  });
+  await game.tap("Spin");
+  await game.until(() => game.server.requests.length === 2, { within: 20 });
+  const before = (await game.node("Reel2/Symbol")).sprite;
+  await game.rest();
+  assert.equal(answers, 2);
+  assert.notEqual(before, "symbol/12");
+  assert.equal((await game.node("Reel2/Symbol")).sprite, "symbol/12");
+  assert.ok((await game.visible("Reel2/Above")) && (await game.visible("Reel2/Below")));
+});

@@ -1875,3 +1875,31 @@ test("details: after a trigger's lines its diamonds play their frames three time
   await startAutoPlay(game, 10);
   near(await untilAward(), 1.05, 0.04);
 });
+
+test("a popup closed by its button swells to 1.1 in 0.1 s, shrinks away in 0.2 s easing in back, and opens whole the next time", async (t) => {
+  const game = await launch(t, "SL_RG", { before: (server) => (server.balance = 0.5) });
+  await game.tapThrough("BetPlus", "BetPlus");
+  await game.tap("Spin");
+  await game.untilTappable("ErrorPopup/text=OKAY");
+  await game.step(0.5);
+  const pressed = game.time;
+  await game.tap("ErrorPopup/text=OKAY");
+  const scales = [];
+  await game.until(
+    async () => {
+      const shown = await game.visible("ErrorPopup");
+      if (shown) scales.push({ at: game.time - pressed, scale: (await game.node("ErrorPopup")).scale.x });
+      return !shown;
+    },
+    { every: 0 },
+  );
+  near(scales.find(({ scale }) => scale >= 1.1 - 1e-4).at, 0.1, 0.02);
+  // The shrink backs off past the swell before it falls to nothing.
+  assert.ok(Math.max(...scales.map(({ scale }) => scale)) > 1.15);
+  near(game.time - pressed, 0.3, 0.02);
+  assert.equal(await game.visible("PopupParent"), false);
+  await game.tap("Spin");
+  await game.untilVisible("ErrorPopup");
+  await game.step(0.5);
+  near((await game.node("ErrorPopup")).scale.x, 1, 0.001);
+});
