@@ -123,16 +123,24 @@ void LayoutChange::AdjustVerticalLayout(float aspect) const {
     constexpr float tabletPadding = 0.6f;
     constexpr float usualAspect = 1.777f;
 
-    Vec2 padding = boardPadding * (aspect < 1.5f || currentDevice == "IP" ? tabletPadding : 1);
-    padding.y += (1 - split) * scaler->ReferenceResolution().y * std::max(aspect - usualAspect, 0.0f) * 0.5f;
+    // A squarish screen or a tablet pads less; a screen taller than 16:9 pads each area more, by its share of the
+    // height. At an edge of the screen the padding stays as it is given.
+    const auto padded = [&](Vec2 padding, float share) {
+        padding *= aspect < 1.5f || currentDevice == "IP" ? tabletPadding : 1;
+        padding.y += share * scaler->ReferenceResolution().y * std::max(aspect - usualAspect, 0.0f) * 0.5f;
+        return padding;
+    };
+    const Vec2 padding = padded(boardPadding, 1 - split);
     const ScreenLayout& vertical = ui->Layouts()[1];
     const float top = boardPadding.y;
     const float bottom = padding.y + boardYOffset;
     vertical.boardArea->SetPlace({{{0, split}, {1, 1}}, {0, (bottom - top) / 2}, {-2 * padding.x, -top - bottom}});
-    vertical.bottomPanel->SetPlace({.anchor = {{0, 0}, {1, split}}});
+    // The controls stand on the lower edge, without padding; their upper edge gives way on a tall screen.
+    const float controlsTop = padded({0, 0}, split).y;
+    vertical.bottomPanel->SetPlace({{{0, 0}, {1, split}}, {0, -controlsTop / 2}, {0, -controlsTop}});
     constexpr auto told = "[OrientationChange] {0} Layout: Top={1:.1f}, Bottom={2:.1f}, Aspect={3:.3f}";
     Log::Info(told, vertical.boardArea->Name(), top, bottom, aspect);
-    Log::Info(told, vertical.bottomPanel->Name(), 0.0f, 0.0f, aspect);
+    Log::Info(told, vertical.bottomPanel->Name(), controlsTop, 0.0f, aspect);
     Log::Info("[OrientationChange] Adjusted Vertical Layout: Board in {0}-{1}, Bottom in {2}-{3}", split, 1, 0, split);
 }
 

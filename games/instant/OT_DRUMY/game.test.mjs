@@ -248,7 +248,8 @@ test("a size that comes while the layout is changing is applied once the change 
   await game.step(0.1);
   await game.resize(1560, 720);
   await game.step(0.2);
-  assert.ok(await game.visible("Vertical/Bet"));
+  // Still the tall layout, in a wide window that cuts off its lowest controls until the size put aside comes.
+  assert.ok(await game.visible("Vertical/Title"));
   await game.until(() => game.visible("Horizontal/Bet"), { within: 3 });
   await game.until(() => game.tappable("Horizontal/Bet"), { within: 3 });
 });
@@ -1908,4 +1909,70 @@ test("details: after a change of layout in autoplay the mode and stake buttons a
   ]);
   await game.tap("Vertical/AutoplayToggle");
   await game.rest();
+});
+
+describe("the tall layout's paddings, sizes put aside and a hand-off without a namespace", () => {
+  // The portrait board and the control area under it, laid out by the window's shape and the device.
+  const insets = (aspect, { span, padding: [, py], offset, tablet }) => {
+    let scaled = py * (aspect < 1.5 || tablet ? 0.6 : 1);
+    if (aspect > 1.777) scaled += span * 1080 * (aspect - 1.777) * 0.5;
+    return { bottom: scaled + offset, scaled };
+  };
+  for (const [width, height, device] of [
+    [720, 1560, ""],
+    [1000, 1300, ""],
+    [720, 1560, "IP"],
+  ])
+    test(`in a ${width} x ${height} window${device ? ` of a ${device}` : ""} the portrait board and controls keep their paddings`, async (t) => {
+      const game = await launch(t, "OT_DRUMY");
+      if (device) {
+        const from = game.log.length;
+        await game.member("OrientationChange", "DeviceCheck", device);
+        assert.deepEqual(toldSince(game, from, /^\[OrientationChange\] Device/), [
+          `[OrientationChange] Device detected: ${device}`,
+          `[OrientationChange] Device: ${device}, Dynamic Initial Match: 1.000`,
+        ]);
+      }
+      const from = game.log.length;
+      await game.resize(width, height);
+      await game.until(() => toldSince(game, from, /CHANGE COMPLETE/).length === 1, { within: 5 });
+      const aspect = height / width;
+      const board = insets(aspect, { span: 0.63, padding: [24, 110], offset: -100, tablet: device === "IP" });
+      const controls = insets(aspect, { span: 0.37, padding: [0, 0], offset: 0, tablet: device === "IP" });
+      const line = (name, top, bottom) =>
+        `[OrientationChange] ${name} Layout: Top=${top.toFixed(1)}, Bottom=${bottom.toFixed(1)}, Aspect=${aspect.toFixed(3)}`;
+      assert.deepEqual(toldSince(game, from, /Layout: Top=/).slice(-2), [
+        line("BoardArea", 110, board.bottom),
+        line("ControlArea", controls.scaled, 0),
+      ]);
+    });
+
+  test("a hand-off without a namespace joins the one of the hand-off before", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    const { server } = game;
+    await game.member("SocketIOManager", "ReceiveAuthToken", server.url, await server.launchToken("OT_DRUMY"), "x");
+    await game.step(1);
+    await game.member("SocketIOManager", "ReceiveAuthToken", server.url, await server.launchToken("OT_DRUMY"), "");
+    await game.step(1);
+    assert.equal(server.received("connect /x").length, 2);
+    game.takeFaults?.();
+  });
+
+  test("of two sizes that come during a change the last is applied 0.1 s after the unlock, the other never", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    const from = game.log.length;
+    await game.resize(...PORTRAIT);
+    await game.step(0.1);
+    await game.resize(1560, 720);
+    await game.step(0.1);
+    await game.resize(700, 1500);
+    await game.until(() => toldSince(game, from, /Controls unlocked/).length === 1, { within: 5 });
+    const unlocked = game.time;
+    await game.until(() => toldSince(game, from, /NEW ORIENTATION: 700x1500/).length === 1, { within: 1 });
+    near(game.time - unlocked, 0.1, 0.05);
+    assert.equal(toldSince(game, from, /Debouncing \(0\.\d\ds\)$/).length, 2);
+    assert.equal(toldSince(game, from, /NEW ORIENTATION: 1560x720/).length, 0);
+    await game.until(() => toldSince(game, from, /Controls unlocked/).length === 2, { within: 5 });
+    assert.ok(!(await game.visible("Horizontal/Bet")));
+  });
 });
