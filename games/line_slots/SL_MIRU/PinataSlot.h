@@ -124,6 +124,8 @@ private:
     RoutineHandle intro;
     RoutineHandle redPinataSetup;
     double spinStartTime = 0;
+    /// Between the columns' stops in this spin, as the stop button's window left it.
+    float stopStagger = 0.2f;
     int activePinataAnims = 0;
     /// Set as each spin settles, before its features, and kept through the link bonus's respins.
     float spinPause = 0.2f;

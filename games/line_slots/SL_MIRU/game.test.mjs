@@ -1096,6 +1096,33 @@ test("the reels' loop ends one stagger after the last column's stop: 0.2 s, or 0
   }
 });
 
+test("the spin button keeps its stop face until the last column has come to rest, pressed or not, and a press once the columns stop hurries nothing", async (t) => {
+  const game = await start(t);
+  const stopShows = () => game.visible("Stop");
+  for (const press of ["none", "within the window", "as the columns stop"]) {
+    await spin(game, "loss");
+    if (press === "within the window") {
+      await game.step(1);
+      await game.tap("Stop");
+      assert.equal(await stopShows(), true, "pressed, it stays the stop");
+    }
+    await timeToStop(game, 0);
+    assert.equal(await stopShows(), true, `as the first column stops, pressed ${press}`);
+    if (press === "as the columns stop") await game.tap("Stop");
+    near(await timeToStop(game, 4), press === "within the window" ? 0.2 : 0.8, 0.06);
+    assert.equal(await stopShows(), true, `as the last column stops, pressed ${press}`);
+    // Its landing takes 0.5 s.
+    near(await game.timeUntil(async () => !(await stopShows())), 0.5, 0.05);
+    assert.equal(await game.visible("Spin"), true);
+    await game.rest();
+  }
+  // The next spin waits out its window as ever.
+  await spin(game, "loss");
+  near(await timeToStop(game, 0), 2.5, 0.1);
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("a pinata grows at a third and two thirds of its threshold, counted in whole numbers, and a meter that drops keeps it", async (t) => {
   const game = await start(t);
   const stageOf = async () => Number((await game.node("RedPinata/Picture")).sprite.match(/pinata\/red\/(\d)/)?.[1]);
