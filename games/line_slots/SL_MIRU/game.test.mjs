@@ -383,6 +383,53 @@ test("the link bonus's respins wait the pause that the spin which brought them s
   }
 });
 
+test("the pick's free spins wait the pause that each free spin's own win sets, unlike the link bonus's respins", async (t) => {
+  const game = await start(t);
+  let answers = 0;
+  const asked = [];
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      asked.push(game.time);
+      if (answers++ === 0) return;
+      // A winning free spin, then a losing one, then the last.
+      answer.matrix = bubbles();
+      Object.assign(answer.payload, {
+        winAmount: answers === 2 ? 0.5 : 0,
+        waysWins: [],
+        coinWins: [],
+        pendingFeatures: [],
+        isFreeSpinActive: answers < 4,
+      });
+    },
+  });
+  await spin(game, "jackpot pick");
+  await game.untilTappable("PickJackpot/Pinata0", { within: 15 });
+  await game.tap("PickJackpot/Pinata0");
+  await game.until(() => answers === 4, { within: 40 });
+  // The win's count of 1 s and its half second, then 1.2 s; after the loss 0.2 s alone.
+  near(asked[2] - asked[1] - (asked[3] - asked[2]), 1.5 + 1.2 - 0.2, 0.1);
+  await game.rest();
+});
+
+test("a triggered feature that the game does not know plays nothing, and its spin shows its win without a celebration", async (t) => {
+  const game = await start(t);
+  landCoins(game, bubbles(), [], {
+    winAmount: 1,
+    pendingFeatures: [{ feature: "freeSpins", triggered: true, bet: 0.1 }],
+  });
+  await spin(game);
+  await game.untilVisible("SpinWin", { within: 10 });
+  let celebrated = false;
+  while (!(await game.tappable("Spin"))) {
+    await game.step(0.1);
+    celebrated ||= await game.visible("BonusWin");
+  }
+  assert.equal(celebrated, false, "ten bets, but a feature ran");
+  assert.deepEqual(typesSent(game), ["SPIN"]);
+  assert.equal((await game.node("Reels/Frame")).sprite, "frame");
+  await game.checkBalance();
+});
+
 test("a result without payload ends the spin on the server's balance", async (t) => {
   const game = await start(t);
   await spin(game, "loss");
