@@ -76,6 +76,7 @@ Routine PinataSlot::ReelSteps::StartReels() {
     slot.intro.Stop();
     slot.parts.stage->FinishIntro();
     slot.parts.ticker->ShowTicker();
+    slot.controls.StopSpin_Button->SetInteractable(!slot.IsFeatureActive());
     co_await ReelsOf::StartReels();
 }
 

@@ -501,14 +501,18 @@ test("in auto spin's rounds the spin button stays the quick stop: pressed, the c
   await game.checkBalance();
 });
 
-test("a free spin of the pick shows no quick stop: the spin button is closed while the feature runs", async (t) => {
+test("a free spin of the pick shows the quick stop closed: its face stands while the feature runs, and a press hurries nothing", async (t) => {
   const game = await start(t);
   await spin(game, "jackpot pick");
   await game.untilTappable("PickJackpot/Pinata0", { within: 15 });
   await game.tap("PickJackpot/Pinata0");
   await game.until(() => typesSent(game).length === 3, { within: 20 });
   await game.step(1);
-  assert.equal(await game.visible("Stop"), false);
+  assert.equal(await game.visible("Stop"), true);
+  assert.equal((await game.node("Stop")).interactable, false);
+  await game.tap("Stop");
+  await timeToStop(game, 0);
+  near(await timeToStop(game, 4), 0.8, 0.06);
   await game.rest();
   await game.checkBalance();
 });
