@@ -67,7 +67,7 @@ void SlotBehaviour::WireButtons() {
     controls.StopSpin_Button->onClick.Add(this, [this] {
         if (options.stopClicks) audio->PlayButtonAudio();
         StopSpinToggle = true;
-        controls.StopSpin_Button->GetNode().SetActive(false);
+        if (!options.hold.stopShowsUntilLanded) controls.StopSpin_Button->GetNode().SetActive(false);
     });
     if (controls.AutoSpin_Button) {
         controls.AutoSpin_Button->onClick.Add(this, [this] { runs->AutoSpin(); });

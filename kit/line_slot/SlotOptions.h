@@ -49,6 +49,9 @@ struct HoldOptions {
     /// The stop button stays until the last reel stands, so that a press as the reels land hurries those still to
     /// stop; otherwise it goes as the waits end.
     bool stopStaysUntilRest = false;
+    /// The stop button stands from the reels' start until the last reel has landed, pressed or not; a press still
+    /// pending as it goes is dropped, so that it never hurries the next round.
+    bool stopShowsUntilLanded = false;
     /// With one, the reels turn at least this long from the moment they have all started, unless the stop button
     /// ends it, in place of `steps`; then five frames pass, or one after the stop button.
     float minimumSpin = 0;

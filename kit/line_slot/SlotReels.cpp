@@ -46,7 +46,8 @@ Routine SlotReels::HoldReels() {
         }
         if (hold.lateTurboStops && slot.IsTurboOn) slot.StopSpinToggle = true;
     }
-    if (!hold.stopStaysUntilRest) slot.controls.StopSpin_Button->GetNode().SetActive(false);
+    if (!hold.stopStaysUntilRest && !hold.stopShowsUntilLanded)
+        slot.controls.StopSpin_Button->GetNode().SetActive(false);
 }
 
 Routine SlotReels::StopReels() {
@@ -54,9 +55,14 @@ Routine SlotReels::StopReels() {
     for (int reel = 0; reel < count; ++reel) co_await StopReel(reel);
     if (slot.options.spinSound == SpinSound::AtLastStop) slot.audio->StopWLAaudio();
     // Nothing is left to hurry.
-    slot.controls.StopSpin_Button->GetNode().SetActive(false);
+    const bool untilLanded = slot.options.hold.stopShowsUntilLanded;
+    if (!untilLanded) slot.controls.StopSpin_Button->GetNode().SetActive(false);
     slot.StopSpinToggle = false;
     if (!slot.options.restsFromLastStop) co_await slot.reels->MotionOf(count - 1);
+    if (untilLanded) {
+        slot.controls.StopSpin_Button->GetNode().SetActive(false);
+        slot.StopSpinToggle = false;
+    }
     if (slot.options.restSeconds > 0) co_await Wait(slot.options.restSeconds);
 }
 

@@ -76,6 +76,7 @@ Routine PinataSlot::ReelSteps::StartReels() {
     slot.intro.Stop();
     slot.parts.stage->FinishIntro();
     slot.parts.ticker->ShowTicker();
+    slot.controls.StopSpin_Button->SetInteractable(!slot.IsFeatureActive());
     co_await ReelsOf::StartReels();
 }
 
@@ -102,7 +103,8 @@ Routine PinataSlot::ReelSteps::HoldReels() {
     const double outcome = Clock::Time();
     co_await WaitUntil(
         [this, outcome] { return slot.StopSpinToggle || Clock::Time() - outcome >= slot.timing.stopButtonWindow; });
-    slot.controls.StopSpin_Button->GetNode().SetActive(false);
+    // The gap between the stops is settled as the window ends; a press during the stops changes nothing.
+    slot.stopStagger = slot.StopSpinToggle ? slot.timing.stopButtonStagger : slot.timing.naturalStopStagger;
 }
 
 Routine PinataSlot::ReelSteps::StopReel(int reel) {
@@ -110,7 +112,7 @@ Routine PinataSlot::ReelSteps::StopReel(int reel) {
     slot.audio->Play("reelStop");
     slot.ShowCoinsOf(reel);
     slot.StartRoutine(slot.AnimatePinatasOnReelStop(reel, landing));
-    co_await Wait(slot.StopSpinToggle ? slot.timing.stopButtonStagger : slot.timing.naturalStopStagger);
+    co_await Wait(slot.stopStagger);
 }
 
 // Each coin sounds as it shows, two coins of a column twice.

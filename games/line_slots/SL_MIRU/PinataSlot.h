@@ -62,9 +62,9 @@ private:
         Routine StartReels() override;
         Routine HoldReels() override;
         Routine StopReel(int reel) override;
-        /// The spin button is the quick stop in every round, auto spin's too, and closed while a feature runs, whose
-        /// free spins and respins it therefore cannot stop; there is no turbo.
-        bool ShowsStopButton() const override { return !slot.IsFeatureActive(); }
+        /// The spin button shows its stop face in every round, auto spin's too; there is no turbo. While a feature
+        /// runs the face stands closed, so that its free spins cannot be stopped.
+        bool ShowsStopButton() const override { return true; }
     };
 
     /// The reels' loop is the spin's only sound: the press has none of its own.
@@ -124,6 +124,8 @@ private:
     RoutineHandle intro;
     RoutineHandle redPinataSetup;
     double spinStartTime = 0;
+    /// Between the columns' stops in this spin, as the stop button's window left it.
+    float stopStagger = 0.2f;
     int activePinataAnims = 0;
     /// Set as each spin settles, before its features, and kept through the link bonus's respins.
     float spinPause = 0.2f;

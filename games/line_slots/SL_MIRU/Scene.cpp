@@ -21,6 +21,8 @@ SlotOptions Rules() {
             .payload = SpinPayload::Data,
             // A spin that the balance refuses gives the controls back at once.
             .refusalLock = 0,
+            // The spin button keeps its stop face until the last column has landed, pressed or not.
+            .hold = {.stopShowsUntilLanded = true},
             .pauseAfterWin = 1.2f,
             .pauseAfterLoss = 0.2f,
             // The spin button is also the quick stop, and the auto-spin button its own stop: neither press clicks.

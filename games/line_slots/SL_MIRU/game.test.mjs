@@ -383,6 +383,53 @@ test("the link bonus's respins wait the pause that the spin which brought them s
   }
 });
 
+test("the pick's free spins wait the pause that each free spin's own win sets, unlike the link bonus's respins", async (t) => {
+  const game = await start(t);
+  let answers = 0;
+  const asked = [];
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      asked.push(game.time);
+      if (answers++ === 0) return;
+      // A winning free spin, then a losing one, then the last.
+      answer.matrix = bubbles();
+      Object.assign(answer.payload, {
+        winAmount: answers === 2 ? 0.5 : 0,
+        waysWins: [],
+        coinWins: [],
+        pendingFeatures: [],
+        isFreeSpinActive: answers < 4,
+      });
+    },
+  });
+  await spin(game, "jackpot pick");
+  await game.untilTappable("PickJackpot/Pinata0", { within: 15 });
+  await game.tap("PickJackpot/Pinata0");
+  await game.until(() => answers === 4, { within: 40 });
+  // The win's count of 1 s and its half second, then 1.2 s; after the loss 0.2 s alone.
+  near(asked[2] - asked[1] - (asked[3] - asked[2]), 1.5 + 1.2 - 0.2, 0.1);
+  await game.rest();
+});
+
+test("a triggered feature that the game does not know plays nothing, and its spin shows its win without a celebration", async (t) => {
+  const game = await start(t);
+  landCoins(game, bubbles(), [], {
+    winAmount: 1,
+    pendingFeatures: [{ feature: "freeSpins", triggered: true, bet: 0.1 }],
+  });
+  await spin(game);
+  await game.untilVisible("SpinWin", { within: 10 });
+  let celebrated = false;
+  while (!(await game.tappable("Spin"))) {
+    await game.step(0.1);
+    celebrated ||= await game.visible("BonusWin");
+  }
+  assert.equal(celebrated, false, "ten bets, but a feature ran");
+  assert.deepEqual(typesSent(game), ["SPIN"]);
+  assert.equal((await game.node("Reels/Frame")).sprite, "frame");
+  await game.checkBalance();
+});
+
 test("a result without payload ends the spin on the server's balance", async (t) => {
   const game = await start(t);
   await spin(game, "loss");
@@ -454,14 +501,18 @@ test("in auto spin's rounds the spin button stays the quick stop: pressed, the c
   await game.checkBalance();
 });
 
-test("a free spin of the pick shows no quick stop: the spin button is closed while the feature runs", async (t) => {
+test("a free spin of the pick shows the quick stop closed: its face stands while the feature runs, and a press hurries nothing", async (t) => {
   const game = await start(t);
   await spin(game, "jackpot pick");
   await game.untilTappable("PickJackpot/Pinata0", { within: 15 });
   await game.tap("PickJackpot/Pinata0");
   await game.until(() => typesSent(game).length === 3, { within: 20 });
   await game.step(1);
-  assert.equal(await game.visible("Stop"), false);
+  assert.equal(await game.visible("Stop"), true);
+  assert.equal((await game.node("Stop")).interactable, false);
+  await game.tap("Stop");
+  await timeToStop(game, 0);
+  near(await timeToStop(game, 4), 0.8, 0.06);
   await game.rest();
   await game.checkBalance();
 });
@@ -1094,6 +1145,33 @@ test("the reels' loop ends one stagger after the last column's stop: 0.2 s, or 0
     near(await game.timeUntil(async () => !(await looping())), quick ? 0.05 : 0.2, 0.04);
     await game.rest();
   }
+});
+
+test("the spin button keeps its stop face until the last column has come to rest, pressed or not, and a press once the columns stop hurries nothing", async (t) => {
+  const game = await start(t);
+  const stopShows = () => game.visible("Stop");
+  for (const press of ["none", "within the window", "as the columns stop"]) {
+    await spin(game, "loss");
+    if (press === "within the window") {
+      await game.step(1);
+      await game.tap("Stop");
+      assert.equal(await stopShows(), true, "pressed, it stays the stop");
+    }
+    await timeToStop(game, 0);
+    assert.equal(await stopShows(), true, `as the first column stops, pressed ${press}`);
+    if (press === "as the columns stop") await game.tap("Stop");
+    near(await timeToStop(game, 4), press === "within the window" ? 0.2 : 0.8, 0.06);
+    assert.equal(await stopShows(), true, `as the last column stops, pressed ${press}`);
+    // Its landing takes 0.5 s.
+    near(await game.timeUntil(async () => !(await stopShows())), 0.5, 0.05);
+    assert.equal(await game.visible("Spin"), true);
+    await game.rest();
+  }
+  // The next spin waits out its window as ever.
+  await spin(game, "loss");
+  near(await timeToStop(game, 0), 2.5, 0.1);
+  await game.rest();
+  await game.checkBalance();
 });
 
 test("a pinata grows at a third and two thirds of its threshold, counted in whole numbers, and a meter that drops keeps it", async (t) => {
