@@ -2066,3 +2066,29 @@ test("the back key opens the quit popup, and a second press closes it with the g
   assert.deepEqual([await game.visible("QuitPopup"), game.hasQuit], [false, false]);
   assert.equal(await game.tappable("Play"), true);
 });
+
+describe("Play's checks, the hand-off, the tray and the link's popups at their edges", () => {
+  test("an empty namespace from the platform joins playground, also after another one was joined", async (t) => {
+    const game = await start(t);
+    const { server } = game;
+    const handOff = async (nameSpace) => {
+      await game.member(
+        "SocketIOManager",
+        "ReceiveAuthToken",
+        server.url,
+        await server.launchToken("KN_MUVO"),
+        nameSpace,
+      );
+      await game.step(1);
+    };
+    await handOff("elsewhere");
+    const before = server.received("connect /playground").length;
+    await handOff("");
+    await game.handOffAgain({ nameSpace: "" });
+    await game.step(1);
+    assert.deepEqual(
+      [server.received("connect /playground").length - before, server.received("connect /elsewhere").length],
+      [2, 1],
+    );
+  });
+});
