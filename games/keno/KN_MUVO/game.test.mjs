@@ -2091,4 +2091,20 @@ describe("Play's checks, the hand-off, the tray and the link's popups at their e
       [2, 1],
     );
   });
+
+  test("a drawn number that the board lacks still rolls in on its ball, and marks nothing", async (t) => {
+    const game = await start(t);
+    await playInstantly(game);
+    await pick(game, 2);
+    const edit = (answer) => {
+      answer.payload.drawn = [81, ...twenty(2).slice(0, 19)];
+      answer.payload.hits = [2];
+    };
+    game.server.fault("DRAW", { edit, times: 1 });
+    await game.tap("Play");
+    await game.rest();
+    const labels = await game.texts("Tray/Ball/Label");
+    assert.deepEqual([labels.length, labels.includes("81")], [20, true]);
+    assert.deepEqual([await showing(game, "hit"), (await showing(game, "drawn")).length], [[2], 18]);
+  });
 });
