@@ -2107,4 +2107,12 @@ describe("Play's checks, the hand-off, the tray and the link's popups at their e
     assert.deepEqual([labels.length, labels.includes("81")], [20, true]);
     assert.deepEqual([await showing(game, "hit"), (await showing(game, "drawn")).length], [[2], 18]);
   });
+
+  test("the reconnecting popup stays beneath the disconnected one once the link is given up", async (t) => {
+    const game = await start(t);
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("DisconnectPopup", { within: 40, every: 0.25 });
+    await game.step(1);
+    assert.deepEqual([await game.visible("ReconnectPopup"), await game.visible("DisconnectPopup")], [true, true]);
+  });
 });
