@@ -2068,6 +2068,26 @@ test("the back key opens the quit popup, and a second press closes it with the g
 });
 
 describe("Play's checks, the hand-off, the tray and the link's popups at their edges", () => {
+  test("a balance that just covers the bet plays; Play while a paused run's draw is still out asks to wait", async (t) => {
+    const game = await start(t, { before: (server) => (server.balance = 0.2) });
+    await pick(game, 5);
+    game.server.force("no hit");
+    await game.tap("Play");
+    await game.step(0.5);
+    assert.deepEqual([game.server.requests.length, await game.visible("ErrorPopup")], [1, false]);
+    await game.rest();
+
+    game.server.syncBalance(100);
+    game.server.fault("DRAW", { delay: 3000, times: 1 });
+    await startAuto(game, 3);
+    await game.until(() => game.server.requests.length === 2);
+    await game.tapThrough("Pause");
+    await game.step(0.2);
+    await game.tap("Play");
+    await dismiss(game, "Please wait for current game to finish");
+    assert.equal(game.server.requests.length, 2);
+  });
+
   test("an empty namespace from the platform joins playground, also after another one was joined", async (t) => {
     const game = await start(t);
     const { server } = game;
@@ -2114,5 +2134,38 @@ describe("Play's checks, the hand-off, the tray and the link's popups at their e
     await game.untilVisible("DisconnectPopup", { within: 40, every: 0.25 });
     await game.step(1);
     assert.deepEqual([await game.visible("ReconnectPopup"), await game.visible("DisconnectPopup")], [true, true]);
+  });
+
+  test("a socket error while a draw is out is told, and the draw plays on its answer", async (t) => {
+    const game = await start(t);
+    await pick(game, 1, 2);
+    game.server.force({ drawn: twenty(1) });
+    game.server.fault("DRAW", { delay: 1500, times: 1 });
+    await playInstantly(game);
+    await game.tap("Play");
+    await game.step(0.3);
+    game.server.socketError("boom");
+    await dismiss(game, "Connection error: boom");
+    await game.until(async () => (await showing(game, "hit")).length === 2, { within: 10 });
+    await game.rest();
+    await game.checkBalance();
+    assert.equal(await game.visible("DisconnectPopup"), false);
+  });
+
+  test("a row lit during a draw turns back to grey behind the next hit when it pays nothing", async (t) => {
+    const edit = (init) => (init.gameData.paytable[4] = [0, 0, 1, 3, 10]);
+    const game = await start(t, { before: (server) => server.fault("game:init", { edit }) });
+    await pick(game, 1, 2, 3, 50, 60);
+    game.server.force({ drawn: twenty(1) });
+    await game.tap("Play");
+    const color = async (row, label = "Hits") => (await game.node(`PayTable/Row${row}/${label}`)).color;
+    const untilLit = (row) => game.until(async () => (await color(row)) === "#ffeb04ff", { within: 40, every: 1 / 60 });
+    await untilLit(2);
+    assert.equal(await color(1), "#808080ff");
+    await untilLit(3);
+    assert.deepEqual(
+      [await color(2), await color(2, "Amount"), await color(3, "Amount")],
+      ["#808080ff", "#808080ff", "#ffeb04ff"],
+    );
   });
 });
