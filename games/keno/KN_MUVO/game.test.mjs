@@ -1323,19 +1323,26 @@ describe("a further look from the middle of the keno's rules", () => {
     await game.rest();
   });
 
-  test("a server error while a draw is out leaves the draw waiting for its answer, which still plays", async (t) => {
-    const game = await start(t);
-    await pick(game, 1, 2);
-    game.server.force({ drawn: twenty(1) });
-    game.server.fault("DRAW", { delay: 1500, times: 1 });
-    await playInstantly(game);
-    await game.tap("Play");
-    await game.step(0.3);
-    game.server.push("internalError", "boom");
-    await dismiss(game, "Server error occurred. Please try again");
-    await game.until(async () => (await showing(game, "hit")).length === 2, { within: 10 });
-    await game.rest();
-    await game.checkBalance();
+  test("a server error or a socket error while a draw is out leaves the draw waiting for its answer, which still plays", async (t) => {
+    const incidents = [
+      [(server) => server.push("internalError", "boom"), "Server error occurred. Please try again"],
+      [(server) => server.socketError("boom"), "Connection error: boom"],
+    ];
+    for (const [incident, message] of incidents) {
+      const game = await start(t);
+      await pick(game, 1, 2);
+      game.server.force({ drawn: twenty(1) });
+      game.server.fault("DRAW", { delay: 1500, times: 1 });
+      await playInstantly(game);
+      await game.tap("Play");
+      await game.step(0.3);
+      incident(game.server);
+      await dismiss(game, message);
+      await game.until(async () => (await showing(game, "hit")).length === 2, { within: 10 });
+      await game.rest();
+      await game.checkBalance();
+      assert.equal(await game.visible("DisconnectPopup"), false, message);
+    }
   });
 
   test("while a draw runs the board and the quick picks take no taps", async (t) => {
@@ -2134,22 +2141,6 @@ describe("Play's checks, the hand-off, the tray and the link's popups at their e
     await game.untilVisible("DisconnectPopup", { within: 40, every: 0.25 });
     await game.step(1);
     assert.deepEqual([await game.visible("ReconnectPopup"), await game.visible("DisconnectPopup")], [true, true]);
-  });
-
-  test("a socket error while a draw is out is told, and the draw plays on its answer", async (t) => {
-    const game = await start(t);
-    await pick(game, 1, 2);
-    game.server.force({ drawn: twenty(1) });
-    game.server.fault("DRAW", { delay: 1500, times: 1 });
-    await playInstantly(game);
-    await game.tap("Play");
-    await game.step(0.3);
-    game.server.socketError("boom");
-    await dismiss(game, "Connection error: boom");
-    await game.until(async () => (await showing(game, "hit")).length === 2, { within: 10 });
-    await game.rest();
-    await game.checkBalance();
-    assert.equal(await game.visible("DisconnectPopup"), false);
   });
 
   test("a row lit during a draw turns back to grey behind the next hit when it pays nothing", async (t) => {
