@@ -114,7 +114,7 @@ void Session::ReceiveAuthToken(std::string url, std::string token, std::string s
         else if (options.checkedNameSpace == CheckedNameSpace::SlashesTrimmed)
             socketNamespace = Trim(socketNamespace, "/");
     } else if (socketNamespace.empty() && !options.keepsEmptyNameSpace) {
-        socketNamespace = nameSpace;
+        socketNamespace = options.emptyNameSpaceTakesDefault ? options.nameSpace : nameSpace;
     }
     if (options.forcesNameSpace) socketNamespace = options.nameSpace;
     url = OrSetting(std::move(url), "testSocketURI");

@@ -278,6 +278,8 @@ struct SessionOptions {
     bool forcesNameSpace = false;
     /// An empty one from the platform means the root namespace, not `nameSpace`.
     bool keepsEmptyNameSpace = false;
+    /// An empty one from the platform means `nameSpace` itself, not the one in use since an earlier hand-off.
+    bool emptyNameSpaceTakesDefault = false;
     /// Without `checksHandOff`: the namespace from the platform loses its blanks, so that one of blanks only is the
     /// root namespace; otherwise it is used as it stands.
     bool trimsNameSpace = true;

@@ -230,6 +230,27 @@ TEST_F(SessionTest, AJsonHandOffWithAnEmptyOrNoNameSpaceKeepsTheOneInUseOnlyWher
     }
 }
 
+TEST_F(SessionTest, AnEmptyNameSpaceAfterAnotherOneIsTheOneInUseOrTheGamesOwnAsTheGameSays) {
+    const std::string record = R"({"socketURL":"http://127.0.0.1:9","cookie":"third","nameSpace":""})";
+    for (const bool takesDefault : {false, true}) {
+        Session& session = root.AddChild("Link").Add<Session>(SessionOptions{
+            .emptyNameSpaceTakesDefault = takesDefault, .log = {.newHandOff = "Applying {0} to '{1}'."}});
+        session.ReceiveAuthToken(address, "first", "room");
+        session.ReceiveAuthToken(address, "second", "");
+        session.ReceiveAuthData(record);
+        std::vector<std::string> applied;
+        for (const std::string& line : logLines)
+            if (Contains(line, "Applying ")) applied.push_back(line.substr(line.find('\'')));
+        const std::vector<std::string> wanted =
+            takesDefault ? std::vector<std::string>{"'room'.", "'playground'.", "'playground'."}
+                         : std::vector<std::string>{"'room'.", "'room'.", "'room'."};
+        EXPECT_EQ(applied, wanted) << takesDefault;
+        root.DestroyChildren();
+        Frames();
+        logLines.clear();
+    }
+}
+
 TEST_F(SessionTest, ALostLinkFreesTheInputOnlyWhereTheGameSaysSo) {
     for (const bool frees : {false, true}) {
         Session& session = root.AddChild("Link").Add<Session>(SessionOptions{.freesInputOnLoss = frees});

@@ -73,7 +73,6 @@ Routine BallAnimationView::AnimateDrawSequence(GameResultData result) {
     double nextLaunch = 0;
     for (int slot = 0; slot < int(std::min(balls.size(), result.drawn.size())); ++slot) {
         const int number = result.drawn[std::size_t(slot)];
-        if (number < 1 || number > GameConfig::TOTAL_NUMBERS) continue;
         const bool isWinning = std::ranges::count(result.hits, number) > 0;
         isInstant = isInstant || currentSpeedMode == SpeedMode::Instant;
         game.audio->Play("ball-falling");

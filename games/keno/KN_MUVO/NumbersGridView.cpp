@@ -60,9 +60,12 @@ NumbersGridView::NumbersGridView(Node& node, const Game& game) {
         lock->blocksRaycasts = false;
         for (const auto& [number, button] : numberButtons) button->ClearDrawnState();
     });
+    // A ball's number that the board lacks marks nothing.
     events.OnBallDrawn.Add(this, [this](int number, bool isWinning) {
-        if (isWinning) numberButtons.at(number)->MarkAsWinning();
-        else numberButtons.at(number)->MarkAsDrawn();
+        const auto button = numberButtons.find(number);
+        if (button == numberButtons.end()) return;
+        if (isWinning) button->second->MarkAsWinning();
+        else button->second->MarkAsDrawn();
     });
     events.OnGameEnded.Add(this, [lock] { lock->blocksRaycasts = true; });
 }

@@ -15,7 +15,9 @@ bool IsNullAnswer(std::string_view text) {
 SessionOptions SocketBackendService::Options() {
     // The game's own popup tells of an init that does not come.
     // A namespace from the platform is joined as it stands: one of blanks is not the root namespace.
-    return {.trimsNameSpace = false,
+    // An empty one is the game's own "playground", whatever namespace an earlier hand-off joined.
+    return {.emptyNameSpaceTakesDefault = true,
+            .trimsNameSpace = false,
             .connectTimeout = 5,
             .initTimeout = 0,
             .initMark = InitMark::Event,

@@ -41,10 +41,7 @@ SystemPopups::SystemPopups(Node& layer, Game given, Session& link) : game(std::m
         reconnect.Close();
         disconnect.Close();
     });
-    events.OnConnectionLost.Add(this, [reconnect, disconnect] {
-        reconnect.Close();
-        disconnect.Show();
-    });
+    events.OnConnectionLost.Add(this, [disconnect] { disconnect.Show(); });
     disconnect.dialog.confirm->onClick.Add(this, [this] { game.events->OnGameExit.Raise(); });
     asking.dialog.cancel->onClick.Add(this, &SystemPopups::CloseQuitPopup);
     asking.dialog.confirm->onClick.Add(this, [this] {

@@ -1323,19 +1323,26 @@ describe("a further look from the middle of the keno's rules", () => {
     await game.rest();
   });
 
-  test("a server error while a draw is out leaves the draw waiting for its answer, which still plays", async (t) => {
-    const game = await start(t);
-    await pick(game, 1, 2);
-    game.server.force({ drawn: twenty(1) });
-    game.server.fault("DRAW", { delay: 1500, times: 1 });
-    await playInstantly(game);
-    await game.tap("Play");
-    await game.step(0.3);
-    game.server.push("internalError", "boom");
-    await dismiss(game, "Server error occurred. Please try again");
-    await game.until(async () => (await showing(game, "hit")).length === 2, { within: 10 });
-    await game.rest();
-    await game.checkBalance();
+  test("a server error or a socket error while a draw is out leaves the draw waiting for its answer, which still plays", async (t) => {
+    const incidents = [
+      [(server) => server.push("internalError", "boom"), "Server error occurred. Please try again"],
+      [(server) => server.socketError("boom"), "Connection error: boom"],
+    ];
+    for (const [incident, message] of incidents) {
+      const game = await start(t);
+      await pick(game, 1, 2);
+      game.server.force({ drawn: twenty(1) });
+      game.server.fault("DRAW", { delay: 1500, times: 1 });
+      await playInstantly(game);
+      await game.tap("Play");
+      await game.step(0.3);
+      incident(game.server);
+      await dismiss(game, message);
+      await game.until(async () => (await showing(game, "hit")).length === 2, { within: 10 });
+      await game.rest();
+      await game.checkBalance();
+      assert.equal(await game.visible("DisconnectPopup"), false, message);
+    }
   });
 
   test("while a draw runs the board and the quick picks take no taps", async (t) => {
@@ -2065,4 +2072,91 @@ test("the back key opens the quit popup, and a second press closes it with the g
   await game.step(0.5);
   assert.deepEqual([await game.visible("QuitPopup"), game.hasQuit], [false, false]);
   assert.equal(await game.tappable("Play"), true);
+});
+
+describe("Play's checks, the hand-off, the tray and the link's popups at their edges", () => {
+  test("a balance that just covers the bet plays; Play while a paused run's draw is still out asks to wait", async (t) => {
+    const game = await start(t, { before: (server) => (server.balance = 0.2) });
+    await pick(game, 5);
+    game.server.force("no hit");
+    await game.tap("Play");
+    await game.step(0.5);
+    assert.deepEqual([game.server.requests.length, await game.visible("ErrorPopup")], [1, false]);
+    await game.rest();
+
+    game.server.syncBalance(100);
+    game.server.fault("DRAW", { delay: 3000, times: 1 });
+    await startAuto(game, 3);
+    await game.until(() => game.server.requests.length === 2);
+    await game.tapThrough("Pause");
+    await game.step(0.2);
+    await game.tap("Play");
+    await dismiss(game, "Please wait for current game to finish");
+    assert.equal(game.server.requests.length, 2);
+  });
+
+  test("an empty namespace from the platform joins playground, also after another one was joined", async (t) => {
+    const game = await start(t);
+    const { server } = game;
+    const handOff = async (nameSpace) => {
+      await game.member(
+        "SocketIOManager",
+        "ReceiveAuthToken",
+        server.url,
+        await server.launchToken("KN_MUVO"),
+        nameSpace,
+      );
+      await game.step(1);
+    };
+    await handOff("elsewhere");
+    const before = server.received("connect /playground").length;
+    await handOff("");
+    await game.handOffAgain({ nameSpace: "" });
+    await game.step(1);
+    assert.deepEqual(
+      [server.received("connect /playground").length - before, server.received("connect /elsewhere").length],
+      [2, 1],
+    );
+  });
+
+  test("a drawn number that the board lacks still rolls in on its ball, and marks nothing", async (t) => {
+    const game = await start(t);
+    await playInstantly(game);
+    await pick(game, 2);
+    const edit = (answer) => {
+      answer.payload.drawn = [81, ...twenty(2).slice(0, 19)];
+      answer.payload.hits = [2];
+    };
+    game.server.fault("DRAW", { edit, times: 1 });
+    await game.tap("Play");
+    await game.rest();
+    const labels = await game.texts("Tray/Ball/Label");
+    assert.deepEqual([labels.length, labels.includes("81")], [20, true]);
+    assert.deepEqual([await showing(game, "hit"), (await showing(game, "drawn")).length], [[2], 18]);
+  });
+
+  test("the reconnecting popup stays beneath the disconnected one once the link is given up", async (t) => {
+    const game = await start(t);
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("DisconnectPopup", { within: 40, every: 0.25 });
+    await game.step(1);
+    assert.deepEqual([await game.visible("ReconnectPopup"), await game.visible("DisconnectPopup")], [true, true]);
+  });
+
+  test("a row lit during a draw turns back to grey behind the next hit when it pays nothing", async (t) => {
+    const edit = (init) => (init.gameData.paytable[4] = [0, 0, 1, 3, 10]);
+    const game = await start(t, { before: (server) => server.fault("game:init", { edit }) });
+    await pick(game, 1, 2, 3, 50, 60);
+    game.server.force({ drawn: twenty(1) });
+    await game.tap("Play");
+    const color = async (row, label = "Hits") => (await game.node(`PayTable/Row${row}/${label}`)).color;
+    const untilLit = (row) => game.until(async () => (await color(row)) === "#ffeb04ff", { within: 40, every: 1 / 60 });
+    await untilLit(2);
+    assert.equal(await color(1), "#808080ff");
+    await untilLit(3);
+    assert.deepEqual(
+      [await color(2), await color(2, "Amount"), await color(3, "Amount")],
+      ["#808080ff", "#808080ff", "#ffeb04ff"],
+    );
+  });
 });
