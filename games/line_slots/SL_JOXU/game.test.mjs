@@ -1217,3 +1217,21 @@ test("details: a later init's line table gives the cells that a win lights", asy
     drawn: "SlotMain/Lines/Line2",
   });
 });
+
+test("details: a spinning reel's strip runs its loop at an even speed and starts it again every 0.2 s", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { delay: 3000, times: 1 });
+  await spin(game, "loss");
+  await game.step(0.5);
+  const ys = [];
+  for (let frame = 0; frame <= 48; frame++, await game.frames(1))
+    ys.push((await game.node("SlotMain/Reel0")).position.y);
+  const steps = ys.slice(1).map((y, index) => y - ys[index]);
+  const usual = steps.toSorted((a, b) => a - b)[Math.floor(steps.length / 2)];
+  assert.ok(usual !== 0, "the strip moves");
+  const restarts = steps.flatMap((step, index) => (Math.abs(step - usual) > Math.abs(usual) * 0.05 ? [index] : []));
+  const gaps = restarts.slice(1).map((at, index) => at - restarts[index]);
+  assert.ok(gaps.length >= 2, JSON.stringify(steps));
+  for (const gap of gaps) assert.equal(gap, 12, JSON.stringify(restarts));
+  await game.rest({ within: 20 });
+});

@@ -1588,3 +1588,20 @@ test("a round's strip turns without a sound of its own, the press sounding and t
   });
   assert.deepEqual(clips, ["spin", "stop"]);
 });
+
+test("details: in turbo the strip lands at the first pass end 0.1 s after the answer, without it at the first after 1 s", async (t) => {
+  for (const turbo of [true, false]) {
+    const game = await start(t);
+    if (turbo) await game.tap("Turbo");
+    await spin(game, "loss");
+    await game.until(() => spins(game).length === 1, { every: 0, within: 5 });
+    const mark = game.sounds.length;
+    const landed = await game.timeUntil(() => game.sounds.slice(mark).some(({ clip }) => clip === "stop"), {
+      within: 5,
+    });
+    // The answer comes at once; the loop's passes end every 0.8 s from the request.
+    near(landed, turbo ? 0.8 : 1.6, 0.05);
+    await game.rest({ within: 20 });
+    await game.leave();
+  }
+});

@@ -2022,3 +2022,15 @@ test("a tapped symbol opens no card and sends nothing, for the game has none", a
   await assert.rejects(game.node("SymbolInfoCard"));
   assert.equal(game.server.requests.length, sent);
 });
+
+test("details: the bonus's spins stake the bet that the player chose, as the round that won it did", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  await game.tap("BetPlus");
+  await spin(game, "green bonus");
+  await game.untilTappable("GreenSpinPanel/GreenSpinStartButton", { within: 30 });
+  await game.tap("GreenSpinPanel/GreenSpinStartButton");
+  await game.untilVisible("WinPopup_Object", { within: 120 });
+  const staked = game.server.requests.filter(({ type }) => type === "SPIN").map(({ payload }) => payload.betIndex);
+  assert.ok(staked.length > 2, String(staked.length));
+  assert.deepEqual(new Set(staked), new Set([2]));
+});

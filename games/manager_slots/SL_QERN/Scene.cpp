@@ -46,6 +46,9 @@ Managed::ClientOptions GameOptions() {
                               {13, scatter},
                               {14, scatter}}},
             .gameSounds = {"wheelSpinning", "wheelStop"},
+            // A slider at nothing mutes its sources; one moved while the game is silenced for its focus is heard at
+            // once and is the mute that the return of focus keeps.
+            .slidersMuteSources = true,
             // A "socketState" is logged as the server wrote it.
             .socketStateAsTrueFalse = false,
             .bareBackdrop = "bare-backdrop",

@@ -1528,7 +1528,7 @@ test("a stop pressed during the last reel's anticipation stops it at once", asyn
   await game.rest();
 });
 
-test("details: the music slid up from 0 while the game is out of focus stays silent until focus returns, then plays", async (t) => {
+test("details: the music slid up from 0 while the game is out of focus is heard at once, and kept as focus returns", async (t) => {
   const game = await open(t, "SL_QERN");
   const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume;
   await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
@@ -1539,10 +1539,10 @@ test("details: the music slid up from 0 while the game is out of focus stays sil
   await game.frames(2);
   await game.drag("SoundPanel/Music", { x: 600 });
   await game.step(0.2);
-  assert.equal(await music(), 0, "out of focus everything stays muted");
+  assert.equal(await music(), 1, "the slider unmutes the music source, out of focus too");
   await game.focus(true);
   await game.frames(2);
-  assert.equal(await music(), 1, "the switch made away is the state that focus gives back");
+  assert.equal(await music(), 1, "the mute set away is the state that focus gives back");
 });
 
 /** Into free games picked with a card (the second unless told), up to the tap that starts them. */
