@@ -1350,3 +1350,17 @@ describe("a fifth look: the link's notices, the requests' indexes, a win's cells
     assert.ok(gamble.includes("click"), gamble.join());
   });
 });
+
+test("details: the server's card values 1 and 13 turn up as an ace and a king, of whatever suit", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble won");
+  await game.rest();
+  await game.tap("Gamble");
+  await game.untilTappable(`${card(0)}/Pick`);
+  answerNext(game, "GAMBLE", { playerWon: false, winAmount: 0, cards: { dealerCard: 13, playerCard: 1 } });
+  await game.tap(`${card(0)}/Pick`);
+  const face = async (path) => (await game.node(path)).sprite;
+  await game.until(async () => /^card\/A[CDHS]$/.test(await face(`${card(0)}/Card`)), { within: 3 });
+  await game.until(async () => /^card\/K[CDHS]$/.test(await face("Dealer/Card")), { within: 3 });
+  await game.rest();
+});

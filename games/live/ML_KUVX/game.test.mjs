@@ -1436,3 +1436,12 @@ test("the dealt-card rows stand through the round end and are cleared a second a
   const at11 = await shown();
   assert.deepEqual([before > 0, at09 > 0, at11], [true, true, 0]);
 });
+
+test("details: the balance of the answer to the way home shows on the level page, in two decimals", async (t) => {
+  const { game, server } = await atLevelPage(t, "ML_KUVX");
+  await join(game);
+  server.fault("HOME", { edit: (answer) => (answer.payload.balance = 1234.5), times: 1 });
+  await game.tapThrough("Menu", "MenuPanel/Home", "QuitPopup/Yes");
+  await game.untilTappable("HomePage/casual");
+  assert.equal(await game.text("Profile/Balance"), "1234.50");
+});
