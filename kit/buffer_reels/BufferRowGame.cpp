@@ -10,6 +10,8 @@ namespace Kit {
 SessionOptions BufferRowSession(std::string_view tag) {
     SessionOptions session = Slot::StandardSession();
     session.keepsEmptyNameSpace = true;
+    // A hand-off record without a namespace hands on an empty one: the root namespace.
+    session.recordLacksNameSpaceAsEmpty = true;
     session.connectTimeout = 3;
     session.entering = Entering::EveryInit;
     session.exitWait = 0;

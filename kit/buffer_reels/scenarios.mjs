@@ -1,5 +1,5 @@
 // What the scenarios of the games on the buffer-row reels share.
-import { assert, ODD_WINDOWS, PORTRAIT, WIDE_WINDOWS } from "../../tests/support/game.mjs";
+import { assert, launch, ODD_WINDOWS, PORTRAIT, prepare, WIDE_WINDOWS } from "../../tests/support/game.mjs";
 import { checkMalformedSizes as checkSizeTexts, startAutoPlay } from "../slot_client/player.mjs";
 import { apart, landscapeSpotBox } from "../widgets/testing.mjs";
 
@@ -17,6 +17,47 @@ export async function checkRefusedHandOffLog(game, tag) {
   assert.ok(unread.text.startsWith(`[${tag}] Invalid authentication payload: `), unread.text);
   assert.deepEqual([missing?.level, missing?.text], ["warning", `[${tag}] Missing platform authentication.`]);
   assert.deepEqual(more, []);
+}
+
+/**
+ * An address that is not absolute passes the check, which only refuses a blank one: at the launch the link cannot be
+ * made and the start-up watch's popup says so at once; handed over again while the game runs, it closes the link in
+ * use, and the server error popup tells of the link that cannot be made.
+ */
+export async function checkRelativeAddressTaken(t, code) {
+  const tag = code.replace("_", "-");
+  const launched = await prepare(t, code);
+  await launched.send("launch", { code, url: "game-server/", token: await launched.server.launchToken(code) });
+  await launched.untilVisible("ErrorPopup", { within: 2 });
+  assert.deepEqual(await launched.texts("ErrorPopup"), ["Connection Error", "Game failed to initialize.", "Exit Game"]);
+  const missing = ({ text }) => text === `[${tag}] Missing platform authentication.`;
+  assert.ok(!launched.log.some(missing));
+  assert.ok(launched.log.some(({ text }) => text === "[SocketIO] Error: Invalid server address"));
+
+  const game = await launch(t, code);
+  assert.equal(game.server.world.host.sessions.size, 1);
+  const from = game.log.length;
+  await game.handOffAgain({ socketURL: "/game" });
+  await game.untilVisible("ErrorPopup", { within: 2 });
+  assert.deepEqual(await game.texts("ErrorPopup"), ["Server Error", "Invalid server address", "Exit Game"]);
+  assert.equal(game.server.world.host.sessions.size, 0, "the link in use is closed");
+  assert.ok(!game.log.slice(from).some(missing));
+  await game.untilTappable("ErrorPopup/Ok", { within: 2 });
+  await game.tap("ErrorPopup/Ok");
+  await game.untilLeft();
+}
+
+/** A hand-off given as one JSON text without a namespace hands on an empty one: the root namespace, not "playground". */
+export async function checkRecordWithoutNameSpace(game) {
+  const { server } = game;
+  const [roots, playgrounds] = [server.received("connect /").length, server.received("connect /playground").length];
+  await game.handOffAgain();
+  await game.step(1);
+  assert.deepEqual(
+    [server.received("connect /").length, server.received("connect /playground").length],
+    [roots + 1, playgrounds],
+  );
+  await game.checkBalance();
 }
 
 /** As `checkMalformedSizes` of kit/slot_client, with the buffer row's warning, which gives the text itself. */

@@ -57,6 +57,9 @@ struct RequestOptions {
     /// Seconds of game time, after which it fails as `RoundFailure::Kind::TimedOut` for the game to end its own way;
     /// with 0 the session's `SessionOptions::answerTimeout` holds instead.
     double timeLimit = 0;
+    /// With one, a readable answer that it holds false of goes to a later request that claims it, if one waits: for a
+    /// game whose answers tell by what they hold which request they answer, when a later one may be answered first.
+    std::function<bool(const Json&)> claims = {};
     /// Hands `"success": false` over as an answer instead of failing.
     bool acceptsRefusal = false;
     /// Otherwise it just stays open, and `onLost` is what tells the game.

@@ -31,6 +31,12 @@ bool Fits(const RequestOptions& request, const OpenRequests::Arrival& arrival) {
     return named || (id.empty() && IsRefusal(*arrival.message));
 }
 
+// A readable answer that a request's `claims` turns down is not its own while another request claims it.
+bool Claims(const RequestOptions& request, const OpenRequests::Arrival& arrival) {
+    if (!request.claims || !arrival.message || !arrival.message->IsObject()) return true;
+    return IsRefusal(*arrival.message) || request.claims(*arrival.message);
+}
+
 } // namespace
 
 std::shared_ptr<OpenRequest> OpenRequests::Open(RequestOptions options) {
@@ -43,13 +49,15 @@ std::shared_ptr<OpenRequest> OpenRequests::Open(RequestOptions options) {
 }
 
 std::shared_ptr<OpenRequest> OpenRequests::Deliver(const Arrival& arrival) {
-    for (const auto& request : Waiting()) {
-        if (!Fits(request->options, arrival)) continue;
-        request->text = arrival.text;
-        Settle(*request, arrival.message);
-        return request;
-    }
-    return nullptr;
+    const std::vector<std::shared_ptr<OpenRequest>> waiting = Waiting();
+    const auto fits = [&](const auto& request) { return Fits(request->options, arrival); };
+    auto chosen = std::ranges::find_if(
+        waiting, [&](const auto& request) { return fits(request) && Claims(request->options, arrival); });
+    if (chosen == waiting.end()) chosen = std::ranges::find_if(waiting, fits);
+    if (chosen == waiting.end()) return nullptr;
+    (*chosen)->text = arrival.text;
+    Settle(**chosen, arrival.message);
+    return *chosen;
 }
 
 void OpenRequests::Settle(OpenRequest& request, const Result<Json>& message) {

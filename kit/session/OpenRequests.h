@@ -4,7 +4,8 @@
 
 namespace Kit {
 
-/// The requests that wait for an answer. Answers carry no request number, so each goes to the oldest that it fits.
+/// The requests that wait for an answer. Answers carry no request number, so each goes to the oldest that it fits, and
+/// that claims it where a request names the answers that are its own (`RequestOptions::claims`).
 class OpenRequests {
 public:
     /// One event from the server.

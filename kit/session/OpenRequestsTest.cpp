@@ -73,6 +73,27 @@ TEST_F(OpenRequestsTest, AnAnswerGoesToTheOldestThatStillWaits) {
     EXPECT_EQ(StateOf(anxious), "failed");
 }
 
+TEST_F(OpenRequestsTest, AnAnswerThatALaterRequestClaimsGoesToIt) {
+    const auto ofKind = [](int kind) {
+        return RequestOptions{.claims = [kind](const Json& answer) { return answer["kind"].AsInt() == kind; }};
+    };
+    const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
+        {R"({"kind":2,"amount":5})", {"open", "5"}},
+        {R"({"kind":1,"amount":5})", {"5", "open"}},
+        // What none claims, a refusal, and what does not read go to the oldest.
+        {R"({"kind":3,"amount":5})", {"5", "open"}},
+        {R"({"success":false})", {"refused: ", "open"}},
+        {R"({"kind":)", {"unread", "open"}},
+    };
+    for (const auto& [text, states] : cases) {
+        const std::vector<Answer<Prize>> answers = {Ask(ofKind(1)), Ask(ofKind(2))};
+        Receive(text);
+        std::vector<std::string> seen;
+        for (const Answer<Prize>& answer : answers) seen.push_back(StateOf(answer));
+        EXPECT_EQ(seen, states) << text;
+    }
+}
+
 TEST_F(OpenRequestsTest, AnyExceptionEndsAGuardedRoundButOnlyAnUnforeseenOneIsAFault) {
     int ended = 0;
     const auto play = [&](std::function<void()> step) {

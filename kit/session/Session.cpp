@@ -96,9 +96,12 @@ void Session::ReceiveAuthToken(std::string url, std::string token, std::string s
     if (!options.log.handOffAfterRepeatCheck && !handOffLine.empty()) Log::Info("{}", handOffLine);
     if (options.checksHandOff) {
         const std::optional<Url> address = Url::Parse(url);
-        const bool hasScheme =
-            address &&
-            (options.schemes.empty() || std::ranges::find(options.schemes, address->scheme) != options.schemes.end());
+        // An address that does not read as absolute is refused here, or else left for the link to fail on.
+        const bool taken = address ? options.schemes.empty() ||
+                                         std::ranges::find(options.schemes, address->scheme) != options.schemes.end()
+                                   : !options.refusesRelativeAddress && !IsBlank(url);
+        if (!address && taken) lines.Write(options.log.refusedHandOff, options.log.invalidAddress, Trim(url));
+        const bool hasScheme = taken;
         if (!hasScheme || (token.empty() && options.requiresToken)) {
             const Log::Level level = options.log.refusedHandOff;
             if (!hasScheme && !options.log.invalidAddress.empty())
@@ -108,7 +111,7 @@ void Session::ReceiveAuthToken(std::string url, std::string token, std::string s
             if (!gameSocket && losesLink) LoseLink(LinkLoss::ConnectFailed);
             return;
         }
-        if (options.writesAddressInFull) url = address->ToString();
+        if (options.writesAddressInFull && address) url = address->ToString();
         if (options.blankNameSpaceKeepsCurrent && Trim(socketNamespace).empty()) socketNamespace = nameSpace;
         if (options.checkedNameSpace == CheckedNameSpace::Trimmed) socketNamespace = Trim(Trim(socketNamespace), "/");
         else if (options.checkedNameSpace == CheckedNameSpace::SlashesTrimmed)

@@ -246,7 +246,8 @@ struct SessionLog {
     std::string alert = "Received alert with data: {0}";
     /// A checked hand-off without an address or a token.
     std::string missingAuth = "[SocketIO] Missing or invalid platform authentication.";
-    /// With one, a checked hand-off whose address is refused writes this instead; "{0}" is the address.
+    /// With one, a checked hand-off whose address is refused writes this instead, and one whose address is not absolute
+    /// and taken all the same (`refusesRelativeAddress` off) writes it too; "{0}" is the address.
     std::string invalidAddress = "";
     /// The level of `missingAuth`, `invalidAddress` and `invalidAuth`: a hand-off that is refused or does not read.
     Log::Level refusedHandOff = Log::Level::Error;
@@ -303,6 +304,10 @@ struct SessionOptions {
     bool checksHandOff = false;
     /// With `checksHandOff`: the schemes that an address may have, in any case; with none, any.
     std::vector<std::string> schemes = {};
+    /// With `checksHandOff`: an address that does not read as absolute is refused as a missing one is, and the link in
+    /// use is kept. Otherwise only a blank one is: another is taken as any hand-off is, the link in use closed, and the
+    /// link made for it reports that it cannot be made; `log.invalidAddress` tells of it first.
+    bool refusesRelativeAddress = true;
     /// With `checksHandOff`: an empty token is refused, or else handed on as it is.
     bool requiresToken = true;
     /// Without `checksHandOff`: the setting "testToken" stands in for an empty token; otherwise it is sent empty.

@@ -13,6 +13,9 @@ Slot::ClientOptions Options() {
     options.session.keys = JsonKeys::AnyCase;
     // A namespace from the platform is taken as it stands: only an empty one is the root namespace.
     options.session.checkedNameSpace = CheckedNameSpace::AsHanded;
+    // Only a blank address is refused: another one is taken, closing the link in use, and the link made for it reports
+    // that it cannot be made.
+    options.session.refusesRelativeAddress = false;
     // The tension plays once through, and each held reel starts it again from its beginning.
     options.audio = Slot::StandardAudio({{"anticipation", {"tension"}, Cue::Kind::Cut, "anticipation"},
                                          {"trigger-land", {"scatter"}},

@@ -9,6 +9,8 @@ import {
   boardAfterUprightSize,
   checkPortraitLayoutAtOnce,
   checkRefusedHandOffLog,
+  checkRecordWithoutNameSpace,
+  checkRelativeAddressTaken,
   checkSceneryClearOfFrame,
   checkSpinStartHeardAsItsLoop,
   checkWalkHeldUnderBigWin,
@@ -414,6 +416,14 @@ test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.5 in 0.1 s b
 
 test("a hand-off that does not read, and one without an address, are warned of in the game's words", async (t) => {
   await checkRefusedHandOffLog(await launch(t, "SL_KOMZ"), "SL-KOMZ");
+});
+
+test("an address that is not absolute is no missing one: the link made from it fails, at the launch and later", async (t) => {
+  await checkRelativeAddressTaken(t, "SL_KOMZ");
+});
+
+test("a hand-off as one JSON text without a namespace links to the root namespace", async (t) => {
+  await checkRecordWithoutNameSpace(await launch(t, "SL_KOMZ"));
 });
 
 test("free games keep the menu shut from the trigger to the base game's return", async (t) => {

@@ -11,6 +11,9 @@ Slot::ClientOptions Options() {
     Slot::ClientOptions options = BufferRowClientOptions("SL-ZEKU");
     // A namespace from the platform is taken as it stands: only an empty one is the root namespace.
     options.session.checkedNameSpace = CheckedNameSpace::AsHanded;
+    // Only a blank address is refused: another one is taken, closing the link in use, and the link made for it reports
+    // that it cannot be made.
+    options.session.refusesRelativeAddress = false;
     options.audio = Slot::StandardAudio({{"anticipation", {"tension"}, Cue::Kind::Cut, "anticipation"},
                                          {"reel-stop", {"stop"}, Cue::Kind::Effect, "reel-stop"},
                                          {"trigger-land", {"scatter"}},

@@ -8,6 +8,8 @@ import {
   checkMenuShutThrough,
   checkMusicFallsBeforeTheNextRises,
   checkRefusedHandOffLog,
+  checkRecordWithoutNameSpace,
+  checkRelativeAddressTaken,
   checkSpinButtonKeptThrough,
   checkSpinStartHeardAsItsLoop,
   heardAtPress,
@@ -553,6 +555,14 @@ test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.5 in 0.1 s b
 
 test("a hand-off that does not read, and one without an address, are warned of in the game's words", async (t) => {
   await checkRefusedHandOffLog(await launch(t, "SL_ZEKU"), "SL-ZEKU");
+});
+
+test("an address that is not absolute is no missing one: the link made from it fails, at the launch and later", async (t) => {
+  await checkRelativeAddressTaken(t, "SL_ZEKU");
+});
+
+test("a hand-off as one JSON text without a namespace links to the root namespace", async (t) => {
+  await checkRecordWithoutNameSpace(await launch(t, "SL_ZEKU"));
 });
 
 test("a ways count of 0 in the init leaves the ways readout unwritten", async (t) => {

@@ -62,7 +62,14 @@ bool GameManager::BalanceCoversStake() {
 
 Task<Payload> GameManager::AccumulateResult(std::string kind) {
     const SentDeta request{ui->BetIndex(), std::move(kind), selectedOptions, ui->MineCount()};
-    const Root answer = co_await table.session->Request<Root>("DRAW", request, {.ids = {"ResultData"}});
+    RequestOptions options{.ids = {"ResultData"}};
+    // A cash-out's answer says that it is one, and comes before that of the pick still out when the player cashes out
+    // while waiting: each goes to its own request.
+    if (request.Event != "AT")
+        options.claims = [cashOut = request.Event == "CASH"](const Json& answer) {
+            return answer["payload"]["isCashOut"].ToBool().value_or(false) == cashOut;
+        };
+    const Root answer = co_await table.session->Request<Root>("DRAW", request, std::move(options));
     Expect(answer.payload && answer.player, "payload and player");
     co_return *answer.payload;
 }

@@ -1334,3 +1334,28 @@ describe("a sixth look: the link again, the ends of a round and the sources", ()
     assert.equal(await music(game), true);
   });
 });
+
+test("a cash-out answered before the pick still out is the cash-out's, and the pick's late diamond is the pick's", async (t) => {
+  const game = await start(t);
+  game.server.force("all diamonds");
+  await game.tapThrough("Start", "Cell7");
+  await game.until(() => game.tappable("Start"), { within: 2 });
+  game.server.fault("DRAW", { delay: 2000, times: 1 });
+  await game.tap("Cell8");
+  await game.step(0.2);
+  await game.tap("Start");
+  await game.until(async () => (await faces(game)).length === 25, { within: 0.7 });
+  await game.step(0.5);
+  assert.equal((await game.node("Cell8/Face")).scale.x, 1);
+  // The pick's diamond comes a second later: the cell shows it anew, popping in again, and the cells still shut are
+  // made usable, under the grid's blocker.
+  const sizes = [];
+  for (let frame = 0; frame < 90; frame++) {
+    sizes.push((await game.node("Cell8/Face")).scale.x);
+    await game.frames(1);
+  }
+  assert.ok(Math.min(...sizes) < 0.5, `Cell8's face kept a size of ${Math.min(...sizes)} or more`);
+  assert.equal((await game.node("Cell12")).interactable, true);
+  await game.until(async () => (await game.text("Start")) === "START BET", { within: 2 });
+  await game.checkBalance();
+});

@@ -57,8 +57,10 @@ SessionOptions Link() {
         // A namespace from the platform is taken as it stands: only an empty one is the root namespace.
         .checkedNameSpace = CheckedNameSpace::AsHanded,
         .checksHandOff = true,
-        // An address that is not absolute is refused, and the game says that it cannot connect.
+        // An absolute address of another scheme is refused. One that is not absolute is taken as any other, closing the
+        // link in use, and the link that cannot be made from it is lost: the game says that it cannot connect.
         .schemes = {"http", "https", "ws", "wss"},
+        .refusesRelativeAddress = false,
         .keys = JsonKeys::AnyCase,
         .failedStartLosesLink = true,
         .heartbeat = {.warnAtMiss = 2, .lostAtMiss = lostAtMiss, .repeatsWarning = true},

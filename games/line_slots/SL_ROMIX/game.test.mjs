@@ -353,6 +353,15 @@ test("a hand-off without a token is only logged; one whose address is not absolu
   await refused.untilLeft();
 });
 
+test("a hand-off whose address is not absolute, while the game runs, closes the link in use and cannot make another", async (t) => {
+  const game = await start(t);
+  assert.equal(game.server.world.host.sessions.size, 1);
+  await game.handOffAgain({ socketURL: "/game" });
+  await game.untilVisible("DisconnectPopup", { within: 2 });
+  assert.ok(game.log.some(({ text }) => text === "[SL-ROMIX] Invalid authentication payload: /game"));
+  assert.equal(game.server.world.host.sessions.size, 0, "the link in use is closed");
+});
+
 test("the music and sound switches are kept for the next launch, as 1 and 0", async (t) => {
   const dataDir = t.temporaryFolder();
   const game = await start(t, { dataDir });
