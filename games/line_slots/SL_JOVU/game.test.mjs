@@ -621,6 +621,28 @@ describe("the toy shop at the edges of its rules", () => {
     await game.rest();
     await game.checkBalance();
   });
+
+  test("gifts worth fifty total bets after a spin that won nothing open no big win: the spin's own win is judged", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 0), times: 1 });
+    await spin(game, "gifts, then nothing");
+    await game.untilVisible("GiftBonus/BonusGame", { within: 10 });
+    answerNext(game, "BONUS", { payout: 100, winAmount: 100 });
+    await game.tap(`${gift(1)}/Pick`);
+    await game.untilVisible(`${gift(1)}/Opened`);
+    answerNext(game, "BONUS", { payout: 0, winAmount: 100 });
+    await game.until(() => game.tappable(`${gift(2)}/Pick`));
+    await game.tap(`${gift(2)}/Pick`);
+    await game.untilHidden("GiftBonus/BonusGame", { within: 5 });
+    let opened = false;
+    for (let step = 0; step < 40; step++) {
+      await game.step(0.1);
+      opened ||= await game.visible("WinPopup");
+    }
+    assert.deepEqual([opened, await game.text("Win/Value")], [false, "100.000"]);
+    await game.rest();
+    await game.checkBalance();
+  });
 });
 
 describe("the gifts' prizes, the big win, the pages and a turn of the window, at their timings", () => {
