@@ -55,7 +55,8 @@ void BuildDashboard(Node& play, View& view) {
 
     view.Turbo_Button = RoundButton(bar, "Turbo", {.at = {514, 0}, .size = {104, 104}, .sprite = "turbo/0"});
     view.turboAnimation = view.Turbo_Button->GetNode().Add<ImageAnimation>();
-    view.turboAnimation->SetSequence("turbo");
+    // Paced by its count of frames, not by the rate that they were drawn at.
+    view.turboAnimation->textureArray = Assets::GetSequence("turbo");
     view.Bet_Button = TextButton(
         bar, "Bet", {.at = {745, 0}, .size = {316, 124}, .text = "BET", .style = ButtonStyle::Main(), .fontSize = 64});
     for (const Ref<Button>& button : bar.GetAllInChildren<Button>(Search::All)) button->GetNode().Add<ButtonAnimator>();

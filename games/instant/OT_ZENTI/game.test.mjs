@@ -396,7 +396,7 @@ describe("the track's finer points", () => {
     const before = await frameOf();
     await game.tap("Turbo");
     const seen = new Set();
-    for (let frame = 0; frame < 60; frame++) {
+    for (let frame = 0; frame < 90; frame++) {
       seen.add(await frameOf());
       await game.frames(1);
     }
@@ -408,6 +408,27 @@ describe("the track's finer points", () => {
       [...Array(12).keys()],
     );
     assert.equal(await frameOf(), 0, "switched off it shows the animation's first frame");
+  });
+
+  test("details: turbo's frames each stand their count / 24 / 5 seconds, 0.1 s for its twelve, and loop without a pause", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    const frameOf = async () => (await game.node("Turbo")).frame;
+    await game.tap("Turbo");
+    await game.until(async () => (await frameOf()) === 1, { within: 1 });
+    const changes = [];
+    let last = 1;
+    for (let frame = 0; frame < 240 && changes.length < 13; frame++) {
+      await game.frames(1);
+      const now = await frameOf();
+      if (now !== last) changes.push([now, game.time]);
+      last = now;
+    }
+    assert.deepEqual(
+      changes.map(([frame]) => frame),
+      [2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0, 1, 2],
+    );
+    for (let i = 1; i < changes.length; i++) near(changes[i][1] - changes[i - 1][1], 0.1, 0.02);
+    near(changes.at(-1)[1] - changes[0][1], 1.2, 0.02);
   });
 
   test("a round sounds the bet, the count and the car, in that order", async (t) => {

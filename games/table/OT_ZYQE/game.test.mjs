@@ -463,6 +463,22 @@ test("details: a chip past the area's limit is refused silently, a double skips 
   assert.deepEqual([await sum("Player"), await sum("Tie"), await game.visible("LowBalancePopup")], [0, 0, true]);
 });
 
+test("details: a chip that makes the stakes exactly the balance is placed; one more opens the low-balance popup", async (t) => {
+  const game = await launch(t, "OT_ZYQE", {
+    before: (server) => {
+      server.balance = 1025;
+      server.fault("game:init", {
+        edit: (init) => (init.gameData.limits = { tieBet: 5000, playerBet: 5000, bankerBet: 5000 }),
+      });
+    },
+  });
+  await game.tapThrough("Chip1000", "PlayerBet", "Chip25", "BankerBet");
+  assert.deepEqual([await stack(game, "Player"), await stack(game, "Banker")], [["1000"], ["25"]]);
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  await game.tap("TieBet");
+  assert.deepEqual([await stack(game, "Tie"), await game.visible("LowBalancePopup")], [[], true]);
+});
+
 describe("the result's chips and the bet buttons, at their edges", () => {
   test("a win that only gives back the stakes clears the losing chips and moves nothing, yet the win and balance show it", async (t) => {
     const game = await start(t, [1, 5, 10, 25, 100, 500]);
