@@ -80,7 +80,7 @@ test("RIVE'VA ZE pays its heat-up into the balance and the win, with the fire of
   await game.checkBalance();
 });
 
-test("a heat-up beside line wins or a dial leaves the shown balance on the server's", async (t) => {
+test("a heat-up beside line wins or a dial counts every pay onto the balance, and the win readout ends on the lines' win", async (t) => {
   const game = await open(t, CODE);
   for (const outcome of ["heat-up + lines", "heat-up + dial"]) {
     await game.play(outcome);
