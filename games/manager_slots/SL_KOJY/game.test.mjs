@@ -1722,8 +1722,9 @@ test("details: the free spins' total win is written with up to three decimals an
   await spin(game, "free spins");
   await game.untilTappable("SpinControls/Start", { within: 30 });
   const total = () => game.text("FreeSpinCounter/TotalWin/Value");
-  assert.equal(await total(), "0");
   await game.tap("SpinControls/Start");
+  await game.frames(1);
+  assert.equal(await total(), "0");
   await game.until(async () => (await total()) !== "0", { within: 30 });
   assert.equal(await total(), "1.25");
   await game.until(async () => (await total()) !== "1.25", { within: 30 });
@@ -1932,4 +1933,24 @@ test("a heat-up's pay and a dial's award counted onto the stake's figure stay th
     near(await game.shownBalance(), staked + heatEmUpWin + winAmount + (megaDialBonus?.totalAwardValue ?? 0), 0.005);
     near(game.server.balance - 20, staked + heatEmUpWin + winAmount + (megaDialBonus?.totalAwardValue ?? 0), 0.005);
   }
+});
+
+test("won free spins leave the title standing and the free-spin counter away until the player starts them", async (t) => {
+  const game = await open(t, CODE);
+  const shown = async () => [await game.visible("Logo"), await game.visible("FreeSpinCounter")];
+  await spin(game, "free spins");
+  await untilPlayed(game, "freeSpinsWon");
+  await game.frames(1);
+  assert.deepEqual(await shown(), [true, false], "under the popup");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  await game.step(5);
+  assert.deepEqual(await shown(), [true, false], "at the start");
+  for (let round = 0; round < 10; round++) game.server.force("loss");
+  await game.tap("SpinControls/Start");
+  await game.frames(1);
+  assert.deepEqual(await shown(), [false, true]);
+  assert.equal(await game.text("FreeSpinCounter/Remaining"), "10");
+  await game.untilTappable("Take", { within: 120, every: 0.5 });
+  await game.tap("Take");
+  await game.rest();
 });
