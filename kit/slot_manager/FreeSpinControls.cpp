@@ -35,15 +35,21 @@ FreeSpinControls::FreeSpinControls(const Client& client, SlotManager& slotManage
 void FreeSpinControls::OnFreeSpinsTriggered(int spins) {
     freeSpinsAwardedPending = spins;
     isPending = true;
-    client.gameLogoObject->SetActive(false);
-    UpdateFreeSpinCount(spins);
-    UpdateFreeSpinTotalWin(0);
+    if (!announcesAtStart) {
+        client.gameLogoObject->SetActive(false);
+        UpdateFreeSpinCount(spins);
+        UpdateFreeSpinTotalWin(0);
+    }
     client.controls->ShowStartButton(true);
 }
 
 void FreeSpinControls::StartFreeSpinsSequence() {
     if (!std::exchange(isPending, false)) return;
     client.controls->HideStartButton();
+    if (announcesAtStart) {
+        client.gameLogoObject->SetActive(false);
+        UpdateFreeSpinCount(freeSpinsAwardedPending);
+    }
     onStarting.Raise(freeSpinsAwardedPending);
     slotManager->isInFreeSpins = true;
     client.ui->UpdateWin(0, false);

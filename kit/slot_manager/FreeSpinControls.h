@@ -20,6 +20,8 @@ public:
 
     /// As they begin, with the count of the trigger, before the first spin starts.
     Event<int> onStarting;
+    /// The logo stands and the counter stays away while won free spins wait; both change as the player starts them.
+    bool announcesAtStart = false;
 
 private:
     void StartFreeSpinsSequence();

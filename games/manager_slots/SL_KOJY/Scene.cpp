@@ -108,7 +108,9 @@ void BuildScene(Node& root) {
     GameAudio& audio = *client.audio;
     BlazeWins& wins = board.Add<BlazeWins>(board, reels, audio);
     std::vector<Ref<ImageAnimation>> fires;
+    // The flames rise over the dimmed cells and behind the symbols that they pick out.
     Node& fireLayer = board.AddChild("Fires");
+    fireLayer.SetSiblingIndex(board["Wins"].SiblingIndex());
     for (int count = 2; count <= 7; ++count) {
         const float height = 150 + 40 * float(count);
         fires.emplace_back(BuildFrames(

@@ -21,8 +21,12 @@ SlotManager::SlotManager(const Managed::Client& client, Managed::Reels& reels, R
 
 void SlotManager::Attach(Managed::FreeSpinControls& controls) {
     freeSpins = controls;
+    controls.announcesAtStart = true;
     // The count is the last result's.
-    controls.onStarting.Add(this, [this](int) { freeSpinsRemaining = payload.freeSpinsRemaining; });
+    controls.onStarting.Add(this, [this](int) {
+        freeSpinsRemaining = payload.freeSpinsRemaining;
+        freeSpins->UpdateFreeSpinCount(freeSpinsRemaining);
+    });
 }
 
 float SlotManager::SpinDelay() const { return spinDelays.at(std::size_t(Speed())); }
@@ -176,9 +180,8 @@ Routine SlotManager::PlayFreeSpinTrigger() {
     co_await HoldAutoSpinStop(triggerShowing);
 
     client.audio->Play("freeSpinsWon");
+    // The counter, shown only in a run, keeps the run's count and total under the popup.
     freeSpins->OnFreeSpinsTriggered(payload.freeSpinsAdded);
-    // Spins won again in a run: the counter keeps the run's count and total under the popup.
-    freeSpins->UpdateFreeSpinCount(payload.freeSpinsRemaining);
     freeSpins->UpdateFreeSpinTotalWin(_freeSpinsRoundWinTotal);
     client.controls->ShowStartButton(false);
     parts.popup->ShowUniversalWinPopup(WinPopupType::FreeSpinTrigger, 0, payload.freeSpinsAdded,

@@ -126,21 +126,51 @@ const ringVeil = (name) => {
   const [, outer] = rings[name];
   return centred(outer, [pen.circle(0, 0, outer - 2, { fill: "#0b020899" })]);
 };
+// Three ranks of curling tongues, deep red at the back to a white-hot core in front, over a glowing bed of embers,
+// with sparks thrown up above them.
 const flames = art.svg([1300, 430], () => {
   const random = art.seeded(3);
-  const tongues = [];
-  for (let index = 0; index < 30; index++) {
-    const x = 20 + index * 43 + random() * 16;
-    const height = 160 + random() * 240;
-    const lean = (random() - 0.5) * 40;
-    tongues.push(
-      pen.path(
-        `M${x - 34} 430 Q${x - 30 + lean / 2} ${430 - height * 0.55} ${x + lean} ${430 - height} Q${x + 30 + lean / 2} ${430 - height * 0.55} ${x + 34} 430Z`,
-        { fill: pen.linear(["#ff3b1c00", "#ff8a1ccc", "#ffe27a"]), opacity: 0.85 },
-      ),
+  const base = 430;
+  const tongue = (x, width, height, lean, fill) => {
+    const tip = [x + lean, base - height];
+    const curl = lean * 0.35 + (random() - 0.5) * width * 0.3;
+    return pen.path(
+      `M${x - width / 2} ${base}` +
+        `C${x - width * 0.55} ${base - height * 0.3} ${x - width * 0.1 + lean * 0.3} ${base - height * 0.5} ${x + lean * 0.55 - width * 0.12} ${base - height * 0.78}` +
+        `Q${tip[0] - width * 0.05 + curl} ${base - height * 0.9} ${tip[0]} ${tip[1]}` +
+        `Q${tip[0] + width * 0.12} ${base - height * 0.86} ${x + lean * 0.6 + width * 0.16} ${base - height * 0.68}` +
+        `C${x + width * 0.35 + lean * 0.25} ${base - height * 0.48} ${x + width * 0.58} ${base - height * 0.25} ${x + width / 2} ${base}Z`,
+      { fill },
     );
-  }
-  return [pen.glow(650, 430, 640, "#ff9a1c", 0.9, 150), ...tongues];
+  };
+  const rank = (count, widths, heights, fill, lift = 0) =>
+    Array.from({ length: count }, (_, index) => {
+      const x = ((index + 0.5) / count) * 1300 + (random() - 0.5) * (1300 / count) * 0.6;
+      const width = widths[0] + random() * (widths[1] - widths[0]);
+      const height = heights[0] + random() * (heights[1] - heights[0]);
+      return tongue(x, width, height - lift, (random() - 0.5) * width * 0.8, fill);
+    });
+  const sparks = Array.from({ length: 34 }, () => {
+    const [x, y, r] = [20 + random() * 1260, 30 + random() * 260, 1.5 + random() * 3.5];
+    return [pen.glow(x, y, r * 4, "#ff9a2c", 0.6), pen.circle(x, y, r, { fill: "#ffe7a0" })];
+  });
+  return [
+    pen.glow(650, base, 680, "#ff7a1c", 0.85, 170),
+    pen.group(
+      { opacity: 0.72 },
+      rank(18, [110, 170], [250, 420], pen.linear(["#c4141000", [0.35, "#d8201acc"], "#ff4a1a"])),
+    ),
+    pen.group(
+      { opacity: 0.8 },
+      rank(24, [80, 130], [170, 330], pen.linear(["#ff5a0a00", [0.3, "#ff7a18dd"], "#ffb03a"])),
+    ),
+    pen.group(
+      { opacity: 0.85 },
+      rank(30, [44, 80], [90, 200], pen.linear(["#ffd25a00", [0.35, "#ffe27aee"], "#fff8dc"])),
+    ),
+    pen.rect(0, base - 26, 1300, 26, { fill: pen.linear(["#ffb34700", "#ffd98acc"]) }),
+    ...sparks,
+  ];
 });
 const burst = art.svg(420, () => [
   pen.glow(210, 210, 120, GOLD, 0.9),

@@ -80,7 +80,7 @@ test("RIVE'VA ZE pays its heat-up into the balance and the win, with the fire of
   await game.checkBalance();
 });
 
-test("a heat-up beside line wins or a dial leaves the shown balance on the server's", async (t) => {
+test("a heat-up beside line wins or a dial counts every pay onto the balance, and the win readout ends on the lines' win", async (t) => {
   const game = await open(t, CODE);
   for (const outcome of ["heat-up + lines", "heat-up + dial"]) {
     await game.play(outcome);
@@ -1722,8 +1722,9 @@ test("details: the free spins' total win is written with up to three decimals an
   await spin(game, "free spins");
   await game.untilTappable("SpinControls/Start", { within: 30 });
   const total = () => game.text("FreeSpinCounter/TotalWin/Value");
-  assert.equal(await total(), "0");
   await game.tap("SpinControls/Start");
+  await game.frames(1);
+  assert.equal(await total(), "0");
   await game.until(async () => (await total()) !== "0", { within: 30 });
   assert.equal(await total(), "1.25");
   await game.until(async () => (await total()) !== "1.25", { within: 30 });
@@ -1932,4 +1933,296 @@ test("a heat-up's pay and a dial's award counted onto the stake's figure stay th
     near(await game.shownBalance(), staked + heatEmUpWin + winAmount + (megaDialBonus?.totalAwardValue ?? 0), 0.005);
     near(game.server.balance - 20, staked + heatEmUpWin + winAmount + (megaDialBonus?.totalAwardValue ?? 0), 0.005);
   }
+});
+
+/** Waits for the start of won free spins, with `rounds` forced for the run. */
+async function startFreeSpins(game, rounds) {
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  for (const round of rounds) game.server.force(round);
+}
+
+test("a stop pressed within a second of the last accepted one does nothing, in the next round too", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "loss");
+  await game.step(0.1);
+  await game.tap("Stop");
+  const accepted = game.time;
+  await game.untilTappable("Spin", { within: 5, every: 1 / 60 });
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(0.1);
+  assert.ok(game.time - accepted < 0.95, `${game.time - accepted} s after the accepted press`);
+  await game.tap("Stop");
+  const stops = () => game.sounds.filter(({ clip }) => clip === "reelStop");
+  const from = stops().length;
+  await game.until(() => stops().length >= from + 5, { within: 10, every: 1 / 60 });
+  const times = stops()
+    .slice(-5)
+    .map(({ time }) => time);
+  const gaps = times.slice(1).map((time, reel) => time - times[reel]);
+  for (const gap of gaps) assert.ok(gap > 0.15, `reels ${gaps.join(" ")} apart`);
+  await game.rest();
+});
+
+test("a heat-up on the spin that wins free spins burns until the scatters show and stays out of the run's total, whose losses end on 0", async (t) => {
+  const game = await open(t, CODE);
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: ({ matrix, payload }) => {
+      matrix[2][3] = "9";
+      matrix[2][4] = "9";
+      payload.heatEmUpWin = 1.25;
+    },
+  });
+  await spin(game, "free spins with lines");
+  await untilPlayed(game, "heatEmUp");
+  await game.frames(1);
+  assert.equal(await game.visible("Fires/Fire2"), true);
+  await untilPlayed(game, "scatterTrigger");
+  await game.frames(1);
+  assert.equal(await game.visible("Fires/Fire2"), false, "the fire goes out for the scatters");
+  await startFreeSpins(game, Array(10).fill("loss"));
+  await game.tap("SpinControls/Start");
+  await game.untilTappable("Take", { within: 120, every: 0.25 });
+  assert.equal(await game.text("UniversalPopup/Amount"), "0");
+  await game.tap("Take");
+  await game.rest();
+});
+
+test("free spins play on with a balance below the stake, and no low-balance popup", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "free spins");
+  await startFreeSpins(game, Array(10).fill("loss"));
+  game.server.syncBalance(1);
+  await game.untilVisible("LowBalancePopup");
+  await game.tap("LowBalancePopup/Ok");
+  await game.untilHidden("LowBalancePopup");
+  const asked = spins(game);
+  await game.tap("SpinControls/Start");
+  let popped = false;
+  while (!(await game.tappable("Take"))) {
+    popped ||= await game.visible("LowBalancePopup");
+    await game.step(0.25);
+    assert.ok(game.time < 400);
+  }
+  assert.deepEqual([spins(game) - asked, popped], [10, false]);
+  await game.tap("Take");
+  await game.rest();
+});
+
+test("a heat-up alone leaves its symbols moving and the rest dimmed after its round; seven burn the seventh fire", async (t) => {
+  const game = await open(t, CODE);
+  await game.play("heat-up 2");
+  await game.step(3);
+  const cells = ["Wins/Win00", "Wins/Win10", "Wins/Win20", "Dims/Dim00", "Dims/Dim20", "Dims/Dim14"];
+  const shown = [];
+  for (const cell of cells) shown.push(await game.visible(cell));
+  assert.deepEqual(shown, [true, true, false, false, true, true]);
+  await game.play("heat-up 7");
+  const burning = [];
+  for (let count = 2; count <= 7; count++) if (await game.visible(`Fires/Fire${count}`)) burning.push(count);
+  assert.deepEqual(burning, [7]);
+});
+
+test("a heat-up beside lines in a free spin writes the run's total at once, and the lines count it no further", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "free spins");
+  await startFreeSpins(game, ["heat-up + lines", ...Array(9).fill("loss")]);
+  const before = game.server.balance;
+  await game.tap("SpinControls/Start");
+  await untilPlayed(game, "heatEmUp");
+  await game.frames(1);
+  const { heatEmUpWin, winAmount } = lastPayload(game);
+  const total = (heatEmUpWin + winAmount).toFixed(2);
+  assert.equal(await game.text("Won/Win"), total);
+  await untilPlayed(game, "winLineIntro");
+  await game.step(1.6);
+  assert.equal(await game.text("Won/Win"), total);
+  near(await game.shownBalance(), before + heatEmUpWin + winAmount, 0.005);
+  await game.untilTappable("Take", { within: 120, every: 0.25 });
+  await game.tap("Take");
+  await game.rest();
+});
+
+test("a balance pushed after a heat-up's count shows at once, and the next stake comes off it", async (t) => {
+  const game = await open(t, CODE);
+  game.server.balance += 20;
+  await game.play("heat-up 2");
+  const { heatEmUpWin } = lastPayload(game);
+  near(await game.shownBalance(), 97.5 + heatEmUpWin, 0.005);
+  game.server.syncBalance();
+  await game.frames(2);
+  await game.checkBalance();
+  const pushed = game.server.balance;
+  await spin(game, "loss");
+  await game.frames(2);
+  near(await game.shownBalance(), pushed - 2.5, 0.005);
+  await game.rest();
+});
+
+test("a balance pushed while a heat-up shows stays once the round is over", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "heat-up 2");
+  await untilPlayed(game, "heatEmUp");
+  await game.step(0.5);
+  game.server.syncBalance(150);
+  await game.frames(2);
+  assert.equal(await game.balanceText(), "150.00");
+  await game.rest();
+  await game.frames(120);
+  assert.equal(await game.balanceText(), "150.00");
+});
+
+test("a dial after a heat-up counts its award on from the heat-up's figure, never below it", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "heat-up + dial");
+  await game.untilTappable("Take", { within: 20 });
+  await game.tap("Take");
+  await game.untilTappable("SpinControls/Start", { within: 5 });
+  await game.tap("SpinControls/Start");
+  await game.untilVisible("UniversalPopup/BonusWin", { within: 30 });
+  await game.untilTappable("Take", { within: 10 });
+  const { heatEmUpWin, megaDialBonus } = lastPayload(game);
+  const from = 97.5 + heatEmUpWin;
+  near(await game.shownBalance(), from, 0.005);
+  await game.tap("Take");
+  const seen = [];
+  for (let look = 0; look < 18; look++) {
+    seen.push(await game.shownBalance());
+    await game.step(0.1);
+  }
+  for (const shown of seen) assert.ok(shown >= from - 0.005, seen.join(" "));
+  const award = megaDialBonus.totalAwardValue;
+  assert.ok(
+    seen.some((shown) => shown > from + 0.01 && shown < from + award - 0.01),
+    seen.join(" "),
+  );
+  near(await game.shownBalance(), from + award, 0.005);
+  await game.rest();
+});
+
+test("a dial's award goes onto the balance alone, and the win readout keeps wishing luck", async (t) => {
+  const game = await open(t, CODE);
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: ({ payload }) => Object.assign(payload, { lineWins: [], winAmount: 0 }),
+  });
+  await game.play("dial");
+  assert.deepEqual([await game.visible("GoodLuck"), await game.visible("Won/Win")], [true, false]);
+});
+
+test("a later init with other dial faces writes them on the rings, one without leaves them", async (t) => {
+  const game = await open(t, CODE);
+  const inner = async () => {
+    const texts = [];
+    for (let segment = 0; segment < 12; segment++)
+      texts.push(await game.text(`BonusWheel/Ringinner/Segment${segment}/Value`));
+    return texts;
+  };
+  const first = rules
+    .init({ player: { balance: 100 } })
+    .gameData.megaDial.inner.map((face) => (face.isPowerUp ? "" : String(face.multiplier)));
+  const later = structuredClone(rules.init({ player: { balance: 100 } }));
+  later.gameData.megaDial.inner[0] = { multiplier: 7, isPowerUp: false };
+  later.gameData.megaDial.inner[1] = { multiplier: 0, isPowerUp: true };
+  const without = structuredClone(rules.init({ player: { balance: 100 } }));
+  delete without.gameData.megaDial;
+  for (const init of [later, without]) {
+    game.server.push("game:init", init);
+    await game.frames(3);
+    await spin(game, "dial");
+    await game.untilTappable("Take", { within: 20 });
+    await game.tap("Take");
+    await game.untilTappable("SpinControls/Start", { within: 5 });
+    assert.deepEqual(await inner(), ["7", "", ...first.slice(2)]);
+    assert.equal(await game.visible("BonusWheel/Ringinner/Segment1/PowerUp"), true);
+    await game.rest();
+  }
+});
+
+test("free spins whose last spin is a heat-up end on its pay counted onto the balance, and the next stake comes off the server's", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "free spins");
+  await startFreeSpins(game, [...Array(9).fill("loss"), "heat-up 3"]);
+  await game.step(2);
+  const before = await game.shownBalance();
+  let freeSpins = 0;
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      if (++freeSpins !== 10) return;
+      game.server.balance += 30;
+      answer.player.balance = Number((answer.player.balance + 30).toFixed(2));
+    },
+  });
+  await game.tap("SpinControls/Start");
+  await game.rest();
+  await game.frames(120);
+  const { heatEmUpWin } = lastPayload(game);
+  near(await game.shownBalance(), before + heatEmUpWin, 0.005);
+  await spin(game, "loss");
+  await game.frames(2);
+  near(await game.shownBalance(), game.server.balance, 0.005);
+  await game.rest();
+});
+
+test("the card of RIVE'VA ZE tells its seven pays by place, from x7 down to the first 0", async (t) => {
+  const game = await open(t, CODE);
+  await game.play("heat-up 2");
+  await game.tap("Reel0/Cell0");
+  assert.equal(await game.text("SymbolInfoCard/Text"), "x7 5\nx6 2.5\nx5 1\nx4 0.5\nx3 0.2\nx2 0.1");
+});
+
+test("RIVE'VA ZE picked out moves at 55 frames a second, a won line's symbols at 31", async (t) => {
+  const game = await open(t, CODE);
+  const changes = async (selector) => {
+    let last = (await game.node(selector)).frame;
+    let count = 0;
+    for (let look = 0; look < 60; look++) {
+      await game.frames(1);
+      const { frame } = await game.node(selector);
+      if (frame !== last) count++;
+      last = frame;
+    }
+    return count;
+  };
+  await spin(game, "heat-up 2");
+  await untilPlayed(game, "heatEmUp");
+  near(await changes("Wins/Win00"), 55, 3);
+  await game.rest();
+  await spin(game, "one line");
+  await untilPlayed(game, "winLineIntro");
+  const [row, reel] = lastPayload(game).lineWins[0].positions[0].position;
+  near(await changes(`Wins/Win${row}${reel}`), 31, 3);
+  await game.rest();
+});
+
+test("the grid before the first spin draws no first symbol", async (t) => {
+  const game = await open(t, CODE);
+  const sprites = [];
+  for (let reel = 0; reel < 5; reel++) {
+    for (const node of await game.nodes(`Reel${reel}/Filler`)) sprites.push(node.sprite);
+    for (let row = 0; row < 3; row++) sprites.push((await game.node(`Reel${reel}/Symbol${row}`)).sprite);
+  }
+  assert.ok(sprites.length >= 15 && sprites.every((sprite) => /^symbol\/\d+$/.test(sprite)), sprites.join(" "));
+  assert.ok(!sprites.includes("symbol/0"), sprites.join(" "));
+});
+
+test("won free spins leave the title standing and the free-spin counter away until the player starts them", async (t) => {
+  const game = await open(t, CODE);
+  const shown = async () => [await game.visible("Logo"), await game.visible("FreeSpinCounter")];
+  await spin(game, "free spins");
+  await untilPlayed(game, "freeSpinsWon");
+  await game.frames(1);
+  assert.deepEqual(await shown(), [true, false], "under the popup");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  await game.step(5);
+  assert.deepEqual(await shown(), [true, false], "at the start");
+  for (let round = 0; round < 10; round++) game.server.force("loss");
+  await game.tap("SpinControls/Start");
+  await game.frames(1);
+  assert.deepEqual(await shown(), [false, true]);
+  assert.equal(await game.text("FreeSpinCounter/Remaining"), "10");
+  await game.untilTappable("Take", { within: 120, every: 0.5 });
+  await game.tap("Take");
+  await game.rest();
 });
