@@ -129,8 +129,14 @@ Routine GameManager::PresentWins() {
 }
 
 Routine GameManager::WaitWinAnimOrSkip() {
-    parts.freeSpins->ConsumeSkipRequest();
+    // A skip still pending from the pause before this free spin is taken for its celebration, and is used up either
+    // way.
+    const bool skipPending = state->isFreeSpin && parts.freeSpins->ConsumeSkipRequest();
     if (!IsCelebrating()) co_return;
+    if (skipPending) {
+        ResetWinAnimation();
+        co_return;
+    }
     if (state->isFreeSpin) {
         parts.freeSpins->ArmSkipButton();
         co_await WaitUntil([this] { return !IsCelebrating() || parts.freeSpins->ConsumeSkipRequest(); });

@@ -1426,10 +1426,15 @@ test("the free spins of a raised bet ask with that bet index, as a paid spin doe
   const game = await open(t, "SL_PEXU");
   await game.tap("BetPlus");
   await game.tap("BetPlus");
+  // The wild prize's spin again, too.
+  for (const outcome of ["wild prize", "loss"]) game.server.force(outcome);
+  await game.tap("Spin");
+  await game.rest();
+  assert.equal(game.server.requests.length, 2);
   for (const outcome of ["free spins", "loss", "loss", "loss", "loss"]) game.server.force(outcome);
   await game.tapThrough("TurboOn", "Spin");
   await game.rest();
-  assert.ok(game.server.requests.length >= 4);
+  assert.ok(game.server.requests.length >= 6);
   for (const request of game.server.requests) assert.deepEqual(request, { type: "SPIN", payload: { betIndex: 2 } });
 });
 
@@ -1455,4 +1460,80 @@ test("the server's prize kind finds its segment in any letter case", async (t) =
   await game.untilTappable("StartPanel/Ok", { within: 10 });
   assert.equal(await game.text("Award"), "3");
   assert.equal(logged(game, "No wheelItem matched bonus"), false);
+});
+
+test("the wild prize in capitals spins again for nothing, and an init's kinds in capitals fill the wheels", async (t) => {
+  const game = await launch(t, "SL_PEXU", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", {
+        edit: ({ features }) => {
+          for (const wheel of Object.values(features.bonus))
+            for (const entry of wheel.featureValues ?? []) entry.type = entry.type.toUpperCase();
+        },
+      });
+    },
+  });
+  assert.equal(logged(game, "could not place"), false);
+  const values = rules
+    .init({ player: {} })
+    .features.bonus.smallWheelFeature.featureValues.map(({ value }) => `${value}`);
+  assert.deepEqual((await game.texts("UISmallWheel/Prize")).sort(), values.sort());
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.wheelBonus.featureType = "WILD"), times: 1 });
+  for (const outcome of ["wild prize", "loss"]) game.server.force(outcome);
+  await game.tap("Spin");
+  await game.rest();
+  assert.equal(game.server.requests.length, 2);
+  assert.equal(logged(game, "No wheelItem matched bonus"), false);
+});
+
+describe("details: the free spins' sounds, total and skips, and gold's second", () => {
+  const toFreeSpins = async (game, ...outcomes) => {
+    for (const [outcome, rig] of [["free spins"], ...outcomes]) game.server.force(outcome, rig);
+    await game.tap("Spin");
+    await game.untilTappable("StartPanel/Ok", { within: 60 });
+  };
+
+  test("free spins begin with their sound; once OK is pressed the win readout holds their total and the game's sound comes back", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    await toFreeSpins(game, ["one line"], ["loss"], ["one line"]);
+    assert.equal(played(game, "FP").length, 1);
+    const music = played(game, "bg").length;
+    await game.tap("StartPanel/Ok");
+    await game.untilTappable("EndPanel/Ok", { within: 200 });
+    assert.deepEqual([await game.text("Win/Value"), played(game, "bg").length], ["0.60", music]);
+    await game.tap("EndPanel/Ok");
+    await game.rest();
+    assert.deepEqual([await game.text("Win/Value"), played(game, "bg").length], ["1.20", music + 1]);
+  });
+
+  test("a free spin's count-up gives way to the skip button, or at once to a skip pressed in the pause before it", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    await toFreeSpins(game, ["one line", { multiple: 10 }], ["one line", { multiple: 10 }], ["loss"]);
+    await game.tap("StartPanel/Ok");
+    await game.untilVisible("WinText", { within: 30 });
+    await game.untilTappable("FreeSkip", { within: 10 });
+    assert.deepEqual([await game.visible("FreeStop"), await game.visible("WinCountUp/text=10.00")], [false, false]);
+    await game.tap("FreeSkip");
+    await game.frames(2);
+    assert.ok(await game.visible("WinCountUp/text=10.00"), "the whole win, before it shrinks away");
+    await game.untilHidden("WinText", { within: 0.6 });
+
+    // The pause's skip is still pending when the next spin's count-up starts: it shows the whole win once the
+    // line has played, not after the 3.5 s of its count.
+    await game.untilTappable("FreeSkip", { within: 10 });
+    await game.tap("FreeSkip");
+    await game.untilVisible("WinText", { within: 30 });
+    near(await game.timeUntil(() => game.visible("WinCountUp/text=10.00"), { within: 3 }), 0.7, 0.3);
+    await game.untilHidden("WinText", { within: 1 });
+    await game.rest();
+  });
+
+  test("gold without a wheel shows the win a second after the reels land, once its gold has faded", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    await spin(game, "one line", { gold: [{ row: 0, col: 0 }] });
+    await untilLanded(game);
+    near(await game.timeUntil(async () => (await game.text("Win/Value")) === "0.60", { every: 0 }), 1, 0.1);
+    await game.rest();
+  });
 });
