@@ -21,8 +21,10 @@ Routine AngleWheel::SpinToIndex(int slice) {
         target = options.pointerAngle - AngleOf(slice);
         to = from + way * (Wrap(way * (target - from), 360.0f) + float(options.extraSpins) * 360);
     }
-    Log::Info("[WheelSpin] Target Index: {0}, Arrow Angle: {1:.1f}, Target Local Z: {2:.1f}, Total Rotation: {3:.1f}",
-              slice, options.pointerAngle, target, to);
+    if (!options.quiet)
+        Log::Info(
+            "[WheelSpin] Target Index: {0}, Arrow Angle: {1:.1f}, Target Local Z: {2:.1f}, Total Rotation: {3:.1f}",
+            slice, options.pointerAngle, target, to);
 
     const auto turnTo = [this, from, ticks = 0](double angle) mutable {
         GetNode().SetRotation(float(angle));

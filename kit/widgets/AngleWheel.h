@@ -19,6 +19,8 @@ struct WheelOptions {
     /// only while it lies ahead of the wheel's angle, so that one already more than a turn behind it (an index far
     /// below the slices, say) is turned the whole way to.
     bool keepsTargetBehind = false;
+    /// On, `SpinToIndex` logs nothing of its target and turn.
+    bool quiet = false;
 
     /// Where a slice lies on the unturned wheel. Any index has its angle.
     float AngleOf(int slice) const;

@@ -28,7 +28,7 @@ WheelSpinController::WheelSpinController(Node& root, int segmentCount, GameAudio
     const WheelFace built = BuildWheelFace(root, {}, slices, look);
     // The stop angle is the index's own, moved back a whole turn at a time only while it lies ahead of the wheel.
     wheel = built.wheel->Add<AngleWheel>(
-        WheelOptions{.sliceCount = segmentCount, .extraSpins = 4, .keepsTargetBehind = true});
+        WheelOptions{.sliceCount = segmentCount, .extraSpins = 4, .keepsTargetBehind = true, .quiet = true});
     for (const Ref<Label>& label : built.labels) segments.push_back({.valueText = label});
     SetupSegmentTexts();
 

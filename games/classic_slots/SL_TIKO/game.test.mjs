@@ -205,7 +205,7 @@ test("the wheels play to a tune of their own, and the game's own comes back with
   assert.deepEqual(music(), ["music", "feature-music", "music"]);
 });
 
-test("one wheel plays alone by its type, and a stop index of -1 is found by value", async (t) => {
+test("one wheel plays alone by its type, a stop index of -1 is found by value, and no turn writes a log line", async (t) => {
   const game = await open(t, 100);
   const byValue = ({ payload }) => Object.assign(payload.twinDialsBonus, { redWheelValue: 10, greenWheelValue: 20 });
   for (const [outcome, greyed] of [
@@ -228,6 +228,10 @@ test("one wheel plays alone by its type, and a stop index of -1 is found by valu
   assert.deepEqual(
     [(await game.node("RedWheel/Wheel")).rotation, (await game.node("GreenWheel/Wheel")).rotation],
     [180, 180],
+  );
+  assert.deepEqual(
+    game.log.filter(({ text }) => text.startsWith("[WheelSpin]")),
+    [],
   );
 });
 

@@ -8,7 +8,7 @@ namespace {
 constexpr int slices = 12;
 constexpr int spinPrizes = 6;
 /// Four turns and then counter-clockwise onto the slice, easing out.
-const Kit::WheelOptions turns{.sliceCount = slices, .turnsClockwise = false, .spinDuration = 3};
+const Kit::WheelOptions turns{.sliceCount = slices, .turnsClockwise = false, .spinDuration = 3, .quiet = true};
 
 } // namespace
 

@@ -58,7 +58,7 @@ test("each reel sounds as it lands, and a stopped spin once", async (t) => {
   assert.deepEqual(await landings(true), ["spin", "click", "stop"]);
 });
 
-test("the shuffled wheel lands on the server's value, and logs it as it stops", async (t) => {
+test("the shuffled wheel lands on the server's value, and logs it alone as it stops", async (t) => {
   const game = await start(t);
   const stops = () => game.log.map(({ text }) => text).filter((text) => text.startsWith("Stopped at index: "));
   for (const [index, prize, message] of [
@@ -73,6 +73,10 @@ test("the shuffled wheel lands on the server's value, and logs it as it stops", 
     assert.equal(stops().at(-1), `Stopped at index: ${index}`);
   }
   assert.equal(stops().length, 2);
+  assert.deepEqual(
+    game.log.filter(({ text }) => text.startsWith("[WheelSpin]")),
+    [],
+  );
   await game.untilVisible("FreeSpinPopup/Message");
   assert.equal(await game.text("FreeSpinPopup/Message"), "8 Free spins awarded.");
 });
@@ -635,10 +639,10 @@ describe("what the wins, the golden bonus and the wheels show, moment by moment"
     const began = game.time;
     await game.step(1.5 - (game.time - began));
     const halfway = await turn();
-    const whole = +game.log.findLast(({ text }) => text.startsWith("[WheelSpin]")).text.split("Total Rotation: ")[1];
-    near(halfway / whole, 0.875, 0.01);
     await game.untilVisible("BonusPanel/WheelWin", { within: 3, every: 0 });
     const won = game.time;
+    // From rest at 0 it turns four whole turns and on, counter-clockwise, to the angle at which its slice stops.
+    near(halfway / ((await turn()) + 4 * 360), 0.875, 0.01);
     await game.step(3.25);
     near((await game.node("BonusPanel")).alpha, 0.5, 0.07);
     await game.untilHidden("BonusPanel", { within: 1, every: 0 });

@@ -91,7 +91,7 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
     Node& wheelCard = client.layout->Arrange(wheelPanel->AddChild("Card"), {}, {.at = {0, 40}, .scale = 1.15f});
     Title(wheelCard, "Title", {.at = {0, 420}, .size = {900, 110}, .text = "PRIZE WHEEL", .fontSize = 96});
     wheelSpinner = wheelCard.AddChild("Spinner", {.at = {0, 50}});
-    const WheelOptions slices{.sliceCount = 6, .spinDuration = 3.5f, .extraSpins = 4};
+    const WheelOptions slices{.sliceCount = 6, .spinDuration = 3.5f, .extraSpins = 4, .quiet = true};
     const WheelFace face =
         BuildWheelFace(*wheelSpinner, {}, slices, {.diameter = 580, .pointerSize = {70, 90}, .pointerOverlap = 14});
     for (const Ref<Label>& label : face.labels) label->GetNode().SetActive(false);

@@ -757,7 +757,7 @@ test("the cat walks tile by tile to the server's tile, and a wheel waits for its
   }
 });
 
-test("each wheel of a bonus grows in at its unturned angle, so that its turn is four turns and its slice's angle", async (t) => {
+test("each wheel of a bonus grows in at its unturned angle, so that its turn is four turns and its slice's angle, unlogged", async (t) => {
   const game = await open(t);
   await spin(game, ["board bonus", { chances: 9 }]);
   const wheel = { dice: 2, previousPosition: 3, currentPosition: 5, finalPosition: 5, tileType: "WHEEL" };
@@ -776,6 +776,10 @@ test("each wheel of a bonus grows in at its unturned angle, so that its turn is 
     await game.tap("Wheel/Card/Spin");
     await game.untilHidden("Wheel", { within: 8 });
   }
+  assert.deepEqual(
+    game.log.filter(({ text }) => text.startsWith("[WheelSpin]")),
+    [],
+  );
 });
 
 /** One roll of the board, its answer changed by `landing`. */

@@ -9,7 +9,7 @@ namespace {
 constexpr int ultraSegmentCount = CloverHoardDefinition::UltraWheelValueCount;
 constexpr float wheelSpin = 6;
 const WheelOptions ultraSlices{
-    .sliceCount = ultraSegmentCount, .spinDuration = wheelSpin, .extraSpins = 3, .ease = Ease::OutQuint};
+    .sliceCount = ultraSegmentCount, .spinDuration = wheelSpin, .extraSpins = 3, .ease = Ease::OutQuint, .quiet = true};
 /// In portrait three wheels side by side take nearly the whole width of the window.
 constexpr float portraitWheelScale = 1.45f;
 constexpr float portraitWheelSpacing = 625;

@@ -481,7 +481,7 @@ test("in upright windows the three ultra wheels fill the width whole, side by si
   }
 });
 
-test("the ultra reward names each wheel's win in the order in which the wheels stand above it", async (t) => {
+test("the ultra reward names each wheel's win in the order in which the wheels stand above it, their turns unlogged", async (t) => {
   const centre = async (game, path) => ((box) => box.x + box.width / 2)((await game.node(path)).box);
   for (const size of [LANDSCAPE, PORTRAIT]) {
     const game = await open(t);
@@ -493,6 +493,10 @@ test("the ultra reward names each wheel's win in the order in which the wheels s
       await game.tap("Start");
     }
     await game.untilVisible("UltraRewardPanel", { within: 60 });
+    assert.deepEqual(
+      game.log.filter(({ text }) => text.startsWith("[WheelSpin]")),
+      [],
+    );
     await game.step(0.6);
     const order = async (paths) => {
       const xs = await Promise.all(paths.map((path) => centre(game, path)));
