@@ -210,11 +210,16 @@ Routine WinPresenter::WaitForTotalBurst() {
 
 void WinPresenter::ShowPayline(const WinLine& line) {
     if (!payline) return;
-    const bool known = line.lineId >= 0 && line.lineId < int(options.paylines.size());
     payline->points.clear();
-    if (known)
-        for (int column = 0; column < int(options.paylines[line.lineId].size()); ++column)
-            payline->points.push_back(reels->PositionOf(column, options.paylines[line.lineId][column]));
+    // A line that the init sent faulty (too short, too long, or through a row off the board) has no path on the board:
+    // it is walked without one rather than drawn beside the reels.
+    const bool known = line.lineId >= 0 && line.lineId < int(options.paylines.size());
+    const std::vector<int>* rows = known ? &options.paylines[line.lineId] : nullptr;
+    const bool onBoard = rows && int(rows->size()) == reels->ReelCount() &&
+                         std::ranges::all_of(*rows, [this](int row) { return row >= 0 && row < reels->RowCount(); });
+    if (onBoard)
+        for (int column = 0; column < int(rows->size()); ++column)
+            payline->points.push_back(reels->PositionOf(column, (*rows)[column]));
     payline->GetNode().SetActive(payline->points.size() >= 2);
 }
 

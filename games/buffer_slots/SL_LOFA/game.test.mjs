@@ -1995,7 +1995,7 @@ test("a win line pays the first symbol of its symbolIds that is not the wild, or
   assert.equal(await symbols(), "3,6,2,-1,-1");
 });
 
-test("details: a win on a faulty line whose middle row is off the board shows no amount, and says so", async (t) => {
+test("details: a win on a faulty line whose middle row is off the board shows no amount nor its payline, and says so", async (t) => {
   const game = await launch(t, "SL_LOFA", {
     before: (server) => {
       server.balance = 100;
@@ -2017,6 +2017,12 @@ test("details: a win on a faulty line whose middle row is off the board shows no
     ),
   );
   for (const row of [0, 1, 2]) assert.equal(await game.visible(`WinAmounts/Amount${row}`), false, `row ${row}`);
+  // The line has no path on the board, so none is drawn through a row beside it; its cells still show.
+  assert.equal(await game.visible("WinAmounts/Payline"), false, "no payline drawn off the board");
+  assert.ok(
+    (await game.tree("WinBoxes"))[0].children.some((box) => box.visible),
+    "the line's cells are boxed",
+  );
   game.takeFaults();
 });
 

@@ -54,28 +54,23 @@ void BetPopup::PopulateBets(UIManager& ui, Owner owner, const std::vector<double
 }
 
 Paytable::Paytable(UIManager& ui) : panel(InfoPanel::Build(ui, "Paytable")) {
-    Node& symbols = panel.AddPage("STORM PAYS");
+    // One page, no turning: the symbols' pays in two rows of five over the feature cards, all within the page.
+    Node& page = panel.AddPage("STORM PAYS");
     for (int id = 0; id < symbolsOnPage; ++id) {
-        const int row = id / 4;
-        const int inRow = row < 2 ? 4 : 2;
-        const Vec2 at((float(id % 4) - float(inRow - 1) / 2) * 360, 250 - float(row) * 220);
-        Node& room = PayCard(symbols, fmt::format("Symbol{}", id), {.at = at, .size = {346, 196}},
-                             {fmt::format("symbol/{}", id)});
-        SymbolsText.emplace_back(Text(room, "Value", {.size = {160, 180}, .fontSize = 26, .align = Align::Left}));
+        const Vec2 at(float(id % 5 - 2) * 290, 300 - float(id / 5) * 150);
+        Node& room =
+            PayCard(page, fmt::format("Symbol{}", id), {.at = at, .size = {282, 140}}, {fmt::format("symbol/{}", id)});
+        SymbolsText.emplace_back(Text(room, "Value", {.size = room.Size(), .fontSize = 24, .align = Align::Left}));
     }
-    Node& features = panel.AddPage("THE HOLLOW'S POWERS");
-    const auto card = [&](std::string name, int id, Vec2 at, Vec2 size) {
-        Node& room = PayCard(features, std::move(name), {.at = at, .size = size}, {fmt::format("symbol/{}", id)});
-        return Ref(Text(room, "Value",
-                        {.size = room.Size() - Vec2(10, 10), .fontSize = 28, .align = Align::Left, .wrap = true}));
+    const auto card = [&](std::string name, int id, Vec2 at, float width) {
+        Node& room = PayCard(page, std::move(name), {.at = at, .size = {width, 130}}, {fmt::format("symbol/{}", id)});
+        return Ref(Text(room, "Value", {.size = room.Size(), .fontSize = 24, .align = Align::Left, .wrap = true}));
     };
-    FreeSpinsText[0] = card("Coins", CoinId, {-360, 250}, {700, 230});
-    FreeSpinsText[1] = card("Fennick", FennickId, {360, 250}, {700, 230});
-    FreeSpinsText[2] = card("Corvin", CorvinId, {-360, 0}, {700, 230});
-    FreeSpinsText[3] = card("Maeve", MaeveId, {360, 0}, {700, 230});
-    Wild_Text = card("Wild", WildId, {0, -250}, {900, 200});
-    panel.AddIndicators();
-    panel.AddArrows(ui);
+    FreeSpinsText[0] = card("Coins", CoinId, {-362, 5}, 716);
+    FreeSpinsText[1] = card("Fennick", FennickId, {362, 5}, 716);
+    FreeSpinsText[2] = card("Corvin", CorvinId, {-362, -135}, 716);
+    FreeSpinsText[3] = card("Maeve", MaeveId, {362, -135}, 716);
+    Wild_Text = card("Wild", WildId, {0, -275}, 900);
     ui.SetPaytable(*panel.node, *panel.close);
 }
 

@@ -20,7 +20,7 @@ struct BetPopup {
     std::vector<Ref<Label>> betTexts;
 };
 
-/// The paytable's two pages: the symbols' pays for the bet, and what the wild, the coins and the three characters do.
+/// The paytable, on one page: the symbols' pays for the bet, and what the wild, the coins and the three characters do.
 class Paytable {
 public:
     explicit Paytable(UIManager& ui);

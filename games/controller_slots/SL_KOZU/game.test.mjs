@@ -105,7 +105,6 @@ test("the link enters the game on every init, sends no AUTH, and opens a popup f
   await game.frames(3);
   await game.tap("Info");
   assert.equal(await game.text("Paytable/Symbol7/Value"), "5x - 6 \n4x - 3 \n3x - 1 \n");
-  await game.tap("Paytable/Right");
   assert.equal(await game.text("Paytable/Wild/Value"), "Storm wild, again.");
   await game.tap("Paytable/Close");
   assert.deepEqual(
@@ -116,7 +115,6 @@ test("the link enters the game on every init, sends no AUTH, and opens a popup f
   await game.tap("Bet");
   await game.tap("BetPopup/Bet1");
   await game.tap("Info");
-  await game.tap("Paytable/Left");
   assert.equal(await game.text("Paytable/Symbol7/Value"), "5x - 12 \n4x - 6 \n3x - 2 \n", "a new bet keeps it");
   await game.tap("Paytable/Close");
 
@@ -281,11 +279,6 @@ test("the bet popup lists the totals, and a spin sends four keys", async (t) => 
   assert.equal(await game.text("TotalBet/Value"), "10");
   await game.tap("Info");
   assert.equal(await game.text("Paytable/Symbol7/Value"), "5x - 25 \n4x - 10 \n3x - 5 \n");
-  await game.tap("Paytable/Left");
-  assert.ok(await game.visible("Paytable/Page0"), "the first page stays at the left end");
-  await game.tap("Paytable/Right");
-  await game.tap("Paytable/Right");
-  assert.deepEqual(await Promise.all([0, 1].map((page) => game.visible(`Paytable/Page${page}`))), [false, true]);
   await game.tap("Paytable/Close");
   await spin(game, "loss");
   await game.frames(1);
@@ -957,7 +950,6 @@ describe("details: popups that make way, the win readout, the pulses, the win po
     const init = JSON.parse(game.log.find(({ text }) => text.includes('"initData"')).text.replace(/^[^{]*/, ""));
     const words = (id) => init.uiData.paylines.symbols.find((symbol) => symbol.id === id)?.description;
     await game.tap("Info");
-    await game.tap("Paytable/Right");
     for (const [card, id] of [
       ["Coins", 13],
       ["Fennick", 10],
@@ -966,6 +958,40 @@ describe("details: popups that make way, the win readout, the pulses, the win po
       ["Wild", 8],
     ])
       assert.equal(await game.text(`Paytable/${card}/Value`), words(id), card);
+  });
+
+  test("the paytable is one page: every pay and feature card at once, within it, with no page to turn", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    // The highest bet, for the longest amounts.
+    await game.tap("Bet");
+    await game.tap("BetPopup/Bet4");
+    const cards = [
+      ...Array.from({ length: 10 }, (_, id) => `Symbol${id}`),
+      "Coins",
+      "Fennick",
+      "Corvin",
+      "Maeve",
+      "Wild",
+    ];
+    const within = (inner, outer) =>
+      inner.x >= outer.x &&
+      inner.y >= outer.y &&
+      inner.x + inner.width <= outer.x + outer.width &&
+      inner.y + inner.height <= outer.y + outer.height;
+    for (const size of [LANDSCAPE, PORTRAIT]) {
+      await game.resize(...size);
+      await game.step(1.5);
+      await game.tap("Info");
+      const page = (await game.node("Paytable/Pages")).box;
+      for (const card of cards) {
+        assert.ok(await game.visible(`Paytable/${card}/Value`), card);
+        assert.ok(within((await game.node(`Paytable/${card}`)).box, page), `${card} within the page`);
+      }
+      for (const name of ["Page1", "Left", "Right", "Dot0"])
+        assert.equal(await game.visible(`Paytable/${name}`), false, name);
+      assert.deepEqual(await game.overflows(), []);
+      await game.tap("Paytable/Close");
+    }
   });
 
   test("a big win's popup opens a second after the last reel lands, and counts its amount up over 2 s", async (t) => {

@@ -1,5 +1,5 @@
 import { pictureMoments } from "../../../kit/line_slot/player.mjs";
-import { controllerPlayer, pagedPaytable } from "../../../kit/slot_controller/player.mjs";
+import { controllerPlayer } from "../../../kit/slot_controller/player.mjs";
 
 /** The modes at their height, each once, and how long after they first show. */
 const moments = {
@@ -19,6 +19,6 @@ export default {
     bets: { open: "Bet", close: "BetPopup/Close" },
     "auto spin": { open: "Auto", close: "AutoSpinPopup/Close" },
     settings: { open: "Settings", close: "SettingsPopup/Close" },
-    paytable: pagedPaytable(2, (game) => game.tap("Paytable/Right")),
+    paytable: { open: "Info", close: "Paytable/Close" },
   },
 };
