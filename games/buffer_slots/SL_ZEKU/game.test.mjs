@@ -1943,3 +1943,72 @@ test("a synced balance is the one the next stake comes off; a jackpot sync witho
   await game.frames(1);
   assert.equal(await game.text("Balance"), "BALANCE : 497.50");
 });
+
+test("each reel lands with its stop, and each that shows a lamp with the lamp's landing once", async (t) => {
+  const game = await open(t);
+  let matrix;
+  game.sounds.length = 0;
+  await land(game, "two scatters", (payload, answer) => (matrix = answer.matrix));
+  await game.step(1);
+  const heard = (clip) => game.sounds.filter((sound) => sound.clip === clip).length;
+  assert.equal(heard("stop"), 5);
+  assert.equal(heard("scatter"), [0, 1, 2, 3, 4].filter((col) => matrix.some((row) => row[col] === "9")).length);
+});
+
+test("details: a quick stop lands from a row above, dips 20 below its rest in 0.06 s and is back 0.14 s later", async (t) => {
+  const game = await open(t);
+  for (const button of ["NormalSpeed", "TurboSpeed"]) await game.tap(button);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.until(() => game.sounds.some(({ clip }) => clip === "stop"), { every: 0 });
+  const start = game.time;
+  const heights = [];
+  while (game.time - start < 0.25) {
+    heights.push([game.time - start, (await game.node("Reel0/Strip")).position.y]);
+    await game.frames(1);
+  }
+  // Out-quad from a row above to 20 below, then in-out-quad back to the rest.
+  const expected = (at) => {
+    if (at < 0.06) return 175 - 195 * (1 - (1 - at / 0.06) ** 2);
+    const u = Math.min((at - 0.06) / 0.14, 1);
+    return -20 + 20 * (u < 0.5 ? 2 * u * u : 1 - (-2 * u + 2) ** 2 / 2);
+  };
+  for (const [at, y] of heights) assert.ok(Math.abs(y - expected(at)) < 0.5, `${at} s: ${y}, not ${expected(at)}`);
+});
+
+for (const [name, edit, line] of [
+  [
+    "a multiplier slice without a coin value",
+    (init) => (init.features.genieWheel.segments[1].coin = 0),
+    /^\[GenieWheelView\] Slice 1 is a MULTIPLIER slice with no coin value — its wedge cannot show what it pays\. Backend data\?$/,
+  ],
+  [
+    "free games on other slices than their masks",
+    (init) => {
+      const [four, five] = [4, 5].map((index) => init.features.genieWheel.segments[index]);
+      Object.assign(four, { type: "FREE_GAMES", coin: 0, multiplier: 0, freeGames: 10 });
+      Object.assign(five, { type: "COIN", coin: 2, multiplier: 0, freeGames: 0 });
+    },
+    /^\[GenieWheelView\] The free-games masks sit over slices \[5, 11, 17\] but the backend's free-games slices are \[4, 11, 17\]\. Move the masks and their reveal steps to match\.$/,
+  ],
+])
+  test(`details: ${name} is logged in the wheel's words`, async (t) => {
+    const game = await open(t, { init: edit });
+    assert.ok(logged(game, line));
+  });
+
+test("details: an init without slices is logged twice, and the wheel still turns to the server's wedge", async (t) => {
+  const game = await open(t, { init: (init) => (init.features.genieWheel.segments = []) });
+  for (const line of [
+    /^\[InitDataConverter\] Init carried no Genie Wheel slices — the wheel cannot be drawn\. Check the array's name in features\.genieWheel\.$/,
+    /^\[GenieWheelView\] The init carried no wheel slices — the wedges keep their scene text\.$/,
+  ])
+    assert.ok(logged(game, line), `${line}`);
+  const answer = await land(game, "wheel COIN");
+  await game.untilTappable("GenieWheelStart", { within: 25 });
+  await game.tap("GenieWheelStart");
+  await game.untilVisible("WinHighlight", { within: 12 });
+  const to = (await game.node("GenieWheel/Wheel")).rotation;
+  near((((to - (10 + 20 * answer.genieWheel.result.sliceIndex)) % 360) + 360) % 360, 0, 0.01);
+  assert.ok(!logged(game, /refused/));
+});
