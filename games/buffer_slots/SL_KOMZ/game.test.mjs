@@ -2262,3 +2262,18 @@ test("a free game whose answer does not read stops the series behind the server'
     ["[SocketIO] Result parse failed: Expected an object at $.payload.waysWins[0].matchedPositions[0]."],
   );
 });
+
+test("details: the bet levels step in the init's own order, unsorted", async (t) => {
+  const game = await launch(t, "SL_KOMZ", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: (init) => (init.gameData.bets = [1, 0.2, 0.5]), times: 1 });
+    },
+  });
+  const shown = [await game.text("Bet/Value")];
+  for (let press = 0; press < 2; press++) {
+    await game.tap("BetPlus");
+    shown.push(await game.text("Bet/Value"));
+  }
+  assert.deepEqual(shown, ["50.00", "10.00", "25.00"]);
+});

@@ -1,3 +1,5 @@
+import { writeFileSync } from "node:fs";
+import path from "node:path";
 import { describe } from "node:test";
 import {
   checkFullscreenAtStart,
@@ -1922,6 +1924,27 @@ test("a spin starts to the spin sound and the reels' loop, which ends as the las
   assert.equal(await looping(), false, "the loop outlasts the last reel");
   const stops = game.sounds.slice(mark).filter(({ clip }) => clip === "stop");
   assert.ok(stops.length > 0, "the reels' stops are heard");
+  await game.rest();
+});
+
+test("effects kept off start no reels' loop, so none is left running to stop", async (t) => {
+  const dataDir = t.temporaryFolder();
+  writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify({ "SL_ZUNO.audio_sfx_enabled": 0 }));
+  const game = await launch(t, "SL_ZUNO", { dataDir, before: (server) => (server.balance = 100) });
+  const mark = game.sounds.length;
+  game.server.force("losing");
+  await game.tap("Spin");
+  await game.step(0.3);
+  assert.deepEqual(
+    (await game.playing()).filter(({ clip }) => clip === "spin-loop"),
+    [],
+  );
+  await untilLanded(game);
+  await game.frames(1);
+  assert.deepEqual(
+    game.sounds.slice(mark).filter(({ clip }) => clip === "spin-loop"),
+    [],
+  );
   await game.rest();
 });
 
