@@ -2,7 +2,7 @@ import { createHash } from "node:crypto";
 import { describe } from "node:test";
 import { assert, farBalances, FRAME, launch, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
-import { enteredByInits, near, sentTexts, toldSince } from "../../../kit/arcade/testing.mjs";
+import { checkFocusLines, enteredByInits, near, sentTexts, toldSince } from "../../../kit/arcade/testing.mjs";
 
 const untilReset = (game) => game.timeUntil(() => game.tappable("Play"));
 
@@ -1404,4 +1404,139 @@ test("a tall or square size turns the game to -90 degrees over 0.2 s, easing out
     await game.step(0.2);
     assert.ok(Math.abs((await turn()) - to) < 0.01, `${size}: ${await turn()} after ${game.time - start} s`);
   }
+});
+
+describe("the history's proofs, the avatar, the first start and the lanes at a crash, a finish and a reset", () => {
+  const shownLanes = async (game) => (await game.tree("MovableRoad"))[0].children.filter(({ name }) => name === "Lane");
+  const carOn = async (game, index) => (await shownLanes(game))[index]?.children.find(({ name }) => name === "Car");
+  /** Waits for a car that has only just set off down that lane, so that it would take a second or more to cross. */
+  const freshCar = (game, index) =>
+    game.until(async () => (await carOn(game, index))?.position.y > 700, { within: 30, every: 1 / 60 });
+
+  test("a proof without its multiplier reads x0.00, a null proof -, and only the proof's multiplier shows, to two decimals", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    const entry = (details) => ({ bet_amount: "1", total_win: "0", timestamp: "2025-03-05T14:07:00Z", details });
+    const history = [
+      { provablyFair: {} },
+      { provablyFair: null },
+      { winMultiplier: 3, provablyFair: { multiplier: 2.456 } },
+    ].map(entry);
+    game.server.fault("HISTORY", { body: { id: "History", payload: { history } }, times: 1 });
+    await game.tap("OpenMenu");
+    await game.step(0.2);
+    await game.tap("HistoryButton");
+    await game.untilVisible("History/Row");
+    assert.deepEqual(
+      (await game.nodes("History/Row/Multiplier")).map(({ text }) => text),
+      ["x0.00", "-", "x2.46"],
+    );
+  });
+
+  test("the avatar picker closed without Save keeps the stored avatar", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    await game.tapThrough("ChangeAvatar", "Avatar3", "Save");
+    await game.tapThrough("ChangeAvatar", "Avatar5", "Avatars/Close");
+    await game.leave();
+    await game.enter();
+    await game.tap("ChangeAvatar");
+    await game.untilVisible("Avatars");
+    assert.equal(await game.visible("Avatar3/Highlight"), true);
+    assert.equal((await game.node("ChangeAvatar")).sprite, "photo/3");
+  });
+
+  test("a balance pushed before the first init is shown", async (t) => {
+    const before = (server) => server.fault("game:init", { delay: 2000, times: 1 });
+    const game = await launch(t, "OT_WUMO", { before, ready: false });
+    await game.step(0.5);
+    game.server.push("balance:sync", { balance: 42 });
+    await game.step(0.3);
+    assert.equal(await game.text("Balance/Value"), "42");
+    await game.until(() => game.entered.length === 1, { every: 0.1 });
+  });
+
+  test("the host's focus message is logged as it came, with the focus it means", async (t) => {
+    await checkFocusLines(await launch(t, "OT_WUMO"));
+  });
+
+  test("a second init keeps the lanes of the level chosen, the level that the next round is played on", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    await game.tap("Hardcore");
+    game.server.push("game:init", JSON.stringify(game.server.session.game.rules.init(game.server.session)));
+    await game.step(0.5);
+    const lanes = await shownLanes(game);
+    assert.deepEqual([lanes.length, await game.text("Lane[0]")], [10, "1.76"]);
+    game.server.force("cash out");
+    await game.tap("Play");
+    await game.untilTappable("Go");
+    assert.deepEqual(
+      game.server.requests.map(({ payload }) => payload.difficulty),
+      ["hardcore", "hardcore"],
+    );
+  });
+
+  test("music and sound are on again at the next start, whatever the switches were", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    await game.tap("OpenMenu");
+    await game.step(0.3);
+    await game.tap("SettingsButton");
+    await game.step(0.3);
+    await game.tapThrough("Settings/Music", "Settings/Sound");
+    await game.leave();
+    await game.enter();
+    await game.step(1);
+    assert.deepEqual([(await game.node("Settings/Music")).on, (await game.node("Settings/Sound")).on], [true, true]);
+    assert.ok((await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0));
+  });
+
+  test("after the reset a lane closed in the round gets its next car 3 to 8 s on", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    game.server.force("cash out");
+    await game.tap("Play");
+    await game.untilTappable("Collect");
+    await game.tap("Collect");
+    await game.untilTappable("Play", { every: 1 / 60 });
+    const first = await game.timeUntil(async () => await carOn(game, 0), { within: 10, every: 0.1 });
+    assert.ok(first >= 3 - 0.2 && first <= 8 + 0.2, `${first} s`);
+  });
+
+  test("a crash once the road has stopped walks the duck a lane on and leaves the road", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    await game.tap("Hardcore");
+    game.server.force("finish");
+    await game.tapThrough("Play", ...Array(7).fill("Go"));
+    await game.until(() => game.tappable("Go"), { within: 5 });
+    assert.ok(game.log.some(({ text }) => text.startsWith("Triggered")));
+    const [road, duck] = [(await game.node("MovableRoad")).position.x, (await game.node("Hopper")).position.x];
+    game.server.fault("GO", { edit: ({ payload }) => (payload.isCrash = true), times: 1 });
+    await game.tap("Go");
+    await game.step(0.4);
+    assert.deepEqual(
+      [(await game.node("MovableRoad")).position.x, (await game.node("Hopper")).position.x - duck],
+      [road, 250],
+    );
+  });
+
+  test("the first step to the first lane eases out: three quarters of the way at half its 0.35 s", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    const x = async () => (await game.node("Hopper")).position.x;
+    const from = await x();
+    game.server.force("cash out");
+    await game.tap("Play");
+    await game.until(async () => (await x()) !== from, { every: 0 });
+    await game.step(0.175 - 1 / 60);
+    const half = (await x()) - from;
+    assert.ok(Math.abs(half - 187.5) < 15, `${half} of 250`);
+    await game.step(0.2);
+    assert.equal((await x()) - from, 250);
+  });
+
+  test("a car on the lane of a crash is sent off in a quarter of a second", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    await freshCar(game, 0);
+    game.server.force("crash on the first lane");
+    await game.tap("Play");
+    await game.until(() => game.server.requests.length === 2, { every: 0 });
+    const gone = await game.timeUntil(async () => !(await carOn(game, 0)), { every: 1 / 60 });
+    assert.ok(gone <= 0.25 + 3 / 60, `${gone} s`);
+  });
 });
