@@ -139,8 +139,6 @@ Routine Road::Die() {
 }
 
 Routine Road::Win() {
-    // No car may run over a winner on the last lane.
-    if (RoadSection* lane = Lane(currentRoad)) lane->StopAnimationDie();
     hopperAnimator->Play("jump");
     MoveRoad();
     GildLaneBehind();

@@ -1454,6 +1454,18 @@ describe("the history's proofs, the avatar, the first start and the lanes at a c
     await game.until(() => game.entered.length === 1, { every: 0.1 });
   });
 
+  test("at the finish the lane ahead keeps its traffic: a car on it drives on at its own pace", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    await game.tap("Hardcore");
+    game.server.force("finish");
+    await game.tapThrough("Play", ...Array(8).fill("Go"));
+    await game.until(() => game.tappable("Go"), { within: 5 });
+    await freshCar(game, 9);
+    await game.tap("Go");
+    await game.step(0.4);
+    assert.ok(await carOn(game, 9), "the car still drives down the last lane");
+  });
+
   test("the host's focus message is logged as it came, with the focus it means", async (t) => {
     await checkFocusLines(await launch(t, "OT_WUMO"));
   });
