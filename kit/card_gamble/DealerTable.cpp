@@ -49,13 +49,12 @@ void DealerTable::BuildTable(Node& screen, const DealerTableLook& look) {
     m_Double_Button = TextButton(end, "Double", {.at = {170, 0}, .size = {300, 92}, .text = "DOUBLE"});
 }
 
-// None of the four repeats a card dealt before it.
+// Each of the four is drawn on its own.
 void DealerTable::ComputeCards(int dealerValue, int playerValue) {
-    OneDeck deck(cardSuits);
-    dealerCard = ChoseARandomeCard(deck, CardSet::FromServer(dealerValue));
-    playerCard = ChoseARandomeCard(deck, CardSet::FromServer(playerValue));
-    spare1Card = ChoseARandomeCard(deck, -1);
-    spare2Card = ChoseARandomeCard(deck, -1);
+    dealerCard = ChoseARandomeCard(CardSet::FromServer(dealerValue));
+    playerCard = ChoseARandomeCard(CardSet::FromServer(playerValue));
+    spare1Card = ChoseARandomeCard(-1);
+    spare2Card = ChoseARandomeCard(-1);
     highcard_Sprite = CardSet::Face(dealerCard.suit, dealerCard.value);
     lowcard_Sprite = CardSet::Face(playerCard.suit, playerCard.value);
     spare1card_Sprite = CardSet::Face(spare1Card.suit, spare1Card.value);

@@ -94,7 +94,7 @@ private:
     /// Where a card that shakes sideways came to rest.
     std::optional<Vec2> shakeRest;
 
-    cardStruct ChoseARandomeCard(OneDeck& deck, int val) const { return deck.Deal(val); }
+    cardStruct ChoseARandomeCard(int val) const { return DrawCard(cardSuits, val); }
 
     std::array<std::string_view, 4> cardSuits = CardSet::suits;
     cardStruct dealerCard, playerCard, spare1Card, spare2Card;

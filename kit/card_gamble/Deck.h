@@ -12,22 +12,8 @@ struct cardStruct {
     int value = 0;
 };
 
-/// The cards of one deal, drawn from one deck: each takes a random suit, and a random face where none is given, and
-/// none repeats a card dealt before it. The server decides only the values; the rest is decoration, but a table never
-/// shows the same card twice.
-///
-///     OneDeck deck;
-///     dealer = deck.Deal(CardSet::FromServer(dealerValue));   // -1 for any face
-class OneDeck {
-public:
-    /// The suits drawn from, in the order in which a random index picks them.
-    explicit OneDeck(std::span<const std::string_view, 4> suits = CardSet::suits) : suits(suits) {}
-
-    cardStruct Deal(int value = -1);
-
-private:
-    std::span<const std::string_view, 4> suits;
-    std::vector<cardStruct> dealt;
-};
+/// One card drawn on its own: a random suit of `suits`, and the face `value`, or a random face for -1. The server
+/// decides only the values; the suits and the spares are decoration, so two cards of one table may be the same card.
+cardStruct DrawCard(std::span<const std::string_view, 4> suits, int value);
 
 } // namespace Kit::CardGamble

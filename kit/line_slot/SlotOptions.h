@@ -46,8 +46,9 @@ struct HoldOptions {
     TimeBase clock = TimeBase::Game;
     /// Once the stop button has ended the waits, one more of this length, on the same clock.
     float afterStop = 0;
-    /// The stop button stays until the last reel stands, so that a press as the reels land hurries those still to
-    /// stop; otherwise it goes as the waits end.
+    /// The stop button stays until the last reel has landed, so that a press as the reels land hurries those still
+    /// to stop; a press hides it, and one still pending as the last reel lands is dropped. Otherwise it goes as the
+    /// waits end.
     bool stopStaysUntilRest = false;
     /// The stop button stands from the reels' start until the last reel has landed, pressed or not; a press still
     /// pending as it goes is dropped, so that it never hurries the next round.

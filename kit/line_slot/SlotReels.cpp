@@ -55,7 +55,8 @@ Routine SlotReels::StopReels() {
     for (int reel = 0; reel < count; ++reel) co_await StopReel(reel);
     if (slot.options.spinSound == SpinSound::AtLastStop) slot.audio->StopWLAaudio();
     // Nothing is left to hurry.
-    const bool untilLanded = slot.options.hold.stopShowsUntilLanded;
+    const HoldOptions& hold = slot.options.hold;
+    const bool untilLanded = hold.stopShowsUntilLanded || hold.stopStaysUntilRest;
     if (!untilLanded) slot.controls.StopSpin_Button->GetNode().SetActive(false);
     slot.StopSpinToggle = false;
     if (!slot.options.restsFromLastStop) co_await slot.reels->MotionOf(count - 1);

@@ -316,6 +316,18 @@ test("a stop pressed before the answer lands the reels a tenth of a second after
   near(unpressed - pressed, 0.7, 0.04);
 });
 
+test("the stop button stands until the last reel has come to rest", async (t) => {
+  const game = await start(t);
+  const lastReel = async () => (await game.node("Window/Reel2")).position.y;
+  await spin(game, "loss");
+  await game.untilVisible("Stop", { within: 1 });
+  await game.untilHidden("Stop", { within: 10 });
+  const asItWent = await lastReel();
+  await game.rest();
+  near(asItWent, await lastReel(), 0.01);
+  await game.checkBalance();
+});
+
 test("the settings open an About popup with the game's title, which closes back to the game", async (t) => {
   const game = await start(t);
   await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/About");

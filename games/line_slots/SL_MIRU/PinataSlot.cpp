@@ -384,9 +384,8 @@ Routine PinataSlot::HandleLinkBonus() {
     co_await parts.link->PlayTotalWinSequence(std::move(locked), total, &parts.meters->SpinsLeftArea());
     co_await parts.shows->ShowBonusWinSequence(total, TotalBet());
     audio->Play("music");
+    // The respins' meters wait for the next spin's; the blue pinata is back at its first stage until then.
     parts.stage->CleanupFeaturePinata("linkBonus");
-    // The respins' answers may move the meters, which no spin cycle has shown: the base game comes back on them.
-    if (meterState) parts.meters->UpdateMeters(meterState->counts);
     parts.link->ResetAll();
     ShowServerBalance();
     featureActive = false;

@@ -321,24 +321,34 @@ test("the link bonus respins for as long as the server says it goes on", async (
   await game.checkBalance();
 });
 
-test("the meters that the link bonus's respins carry show once the bonus is over", async (t) => {
+test("the meters that the link bonus's respins carry wait for the next spin, and the blue pinata comes back at its first stage", async (t) => {
   const game = await start(t);
+  const counts = () =>
+    Promise.all(["Green", "Red", "Blue"].map(async (colour) => (await game.node(`${colour}Pinata/Count`)).text));
+  const blueStage = async () => (await game.node("BluePinata/Picture")).sprite.match(/^pinata\/blue\/(\d)$/)?.[1];
   let respins = 0;
   game.server.fault("SPIN", {
     edit: (answer) => {
       if (answer.payload?.meters) return;
       respins += 1;
-      answer.payload.meters = { greenMeter: 2, redMeter: 3, blueMeter: respins };
+      answer.payload.meters = { greenMeter: 12, redMeter: 13, blueMeter: 19 };
     },
   });
   await spin(game, "link bonus");
   await game.untilVisible("LinkBonus", { within: 15 });
-  const full = await game.text("BluePinata/Count");
+  const before = await counts();
   await game.untilHidden("LinkBonus", { within: 60 });
   await game.rest();
   assert.ok(respins >= 1);
-  assert.notEqual(full, String(respins));
-  assert.deepEqual(await game.texts("Meter/Count"), ["2", "3", String(respins)]);
+  assert.deepEqual(await counts(), before);
+  assert.equal(await blueStage(), "0");
+  shape(game, "SPIN", (answer) => {
+    answer.payload.meters = { greenMeter: 12, redMeter: 13, blueMeter: 19 };
+  });
+  await spin(game, "loss");
+  await game.rest();
+  assert.deepEqual(await counts(), ["12", "13", "19"]);
+  assert.equal(await blueStage(), "2");
   await game.checkBalance();
 });
 

@@ -65,6 +65,18 @@ test("a spin sends its bet index in the four keys; the stake counts down in 0.8 
   await game.checkBalance();
 });
 
+test("the stop button stands until the last reel has come to rest", async (t) => {
+  const game = await start(t);
+  const lastReel = async () => (await game.node("GameContent/Reels/Window/Reel2")).position.y;
+  await spin(game, "loss");
+  await game.untilVisible("Stop", { within: 1 });
+  await game.untilHidden("Stop", { within: 10 });
+  const asItWent = await lastReel();
+  await game.rest();
+  near(asItWent, await lastReel(), 0.01);
+  await game.checkBalance();
+});
+
 test("a stop before the minimum spin lands the columns a frame apart as soon as the result is in", async (t) => {
   const game = await start(t);
   await spin(game, "loss");

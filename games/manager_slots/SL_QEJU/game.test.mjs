@@ -195,6 +195,16 @@ test("the green bonus: the cracker bursts, the door's start button, the board, a
   await game.checkBalance();
 });
 
+test("at the lowest bet each coloured bonus still starts, its cracker burst and its start button live", async (t) => {
+  for (const colour of ["Green", "Blue", "Red"]) {
+    const game = await open(t, "SL_QEJU");
+    await game.tap("BetMinus");
+    await spin(game, `${colour.toLowerCase()} bonus`);
+    await game.untilTappable(`${colour}SpinPanel/${colour}SpinStartButton`, { within: 30 });
+    assert.equal(await stageOf(game, colour), 0, `${colour}: a triggered cracker starts again from nothing`);
+  }
+});
+
 test("in every shape of window the captions of the bar and the jackpot plates draw 11 px tall at least, over their amounts inside the bar and the plates, and the auto-stop button's STOP as tall under its count", async (t) => {
   await checkUprightCaptionsReadable(await open(t, "SL_QEJU"), { autoStop: true });
 });

@@ -57,7 +57,10 @@ function deal(random, bet, rig, stages) {
       ),
     ]),
   );
-  const triggered = ORDER.filter((name) => added[name] > 0 && (stages[name] ?? 0) + added[name] >= fill);
+  // A named bonus fills its colours' meters at any bet, whose coins are worth less at the lowest.
+  const triggered = ORDER.filter(
+    (name) => added[name] > 0 && (rig.fills?.includes(name) || (stages[name] ?? 0) + added[name] >= fill),
+  );
   const win = sum(wins, ({ win }) => win);
   return { grid, wins, coins, added, triggered, win, multiple: win / bet };
 }
@@ -155,17 +158,27 @@ export default {
     },
     "epic win": { ...gridOf("00000 AA000 12345"), when: ({ multiple }) => multiple > 15 },
     "three coins": gridOf("B5678 6C789 78D95", { values: [1, 2, 3] }),
-    "green bonus": gridOf("D5678 6D789 78D95", { values: [3, 3, 3], respins: [{ lands: 1 }, { lands: 0 }] }),
+    "green bonus": gridOf("D5678 6D789 78D95", {
+      values: [3, 3, 3],
+      fills: ["BonusGreen"],
+      respins: [{ lands: 1 }, { lands: 0 }],
+    }),
     "green bonus with a jackpot": gridOf("D5678 6D789 78D95", {
       values: [3, 3, 3],
+      fills: ["BonusGreen"],
       respins: [{ lands: 1, jackpot: "MINOR" }, { lands: 0 }],
     }),
     "blue bonus": gridOf("B5678 6B789 78B95", {
       values: [3, 3, 3],
+      fills: ["BonusBlue"],
       respins: [{ lands: 1, bird: true }, { bird: false }],
     }),
-    "red bonus": gridOf("C5678 6C789 78C95", { values: [3, 3, 3], respins: [{ lands: 1 }, { lands: 0 }] }),
-    "green and blue": gridOf("D5B78 6D7B9 7BD95", { values: [3, 3, 3, 3, 3, 3] }),
+    "red bonus": gridOf("C5678 6C789 78C95", {
+      values: [3, 3, 3],
+      fills: ["BonusRed"],
+      respins: [{ lands: 1 }, { lands: 0 }],
+    }),
+    "green and blue": gridOf("D5B78 6D7B9 7BD95", { values: [3, 3, 3, 3, 3, 3], fills: ["BonusGreen", "BonusBlue"] }),
   },
 
   quirks: {
