@@ -362,7 +362,7 @@ test("free games start from their panel with their film, cost nothing, and count
   );
   near(await game.timeUntil(() => game.server.requests.length > requests), 0.5, 0.1);
   assert.equal(game.server.balance, balance);
-  await game.untilVisible("FreeGamesCount/text=FREE GAMES LEFT  7", { within: 5 });
+  await game.untilVisible("FreeGamesCount/text=7", { within: 5 });
   // Two new sticky wilds: the film of the move, then a move of two halves for each, the cell revealed in the second.
   await game.untilVisible("FeatureVideo/Video1", { within: 10 });
   await game.untilVisible("Dancer", { within: 5 });
@@ -504,7 +504,7 @@ test("the free games' total stays on the win meter after their celebration, unti
       times: 8,
     });
     await game.tap("FreeGamesStart");
-    await game.untilVisible("FreeGamesCount/text=FREE GAMES LEFT  7", { within: 10 });
+    await game.untilVisible("FreeGamesCount/text=7", { within: 10 });
     await game.rest({ within: 300 });
     assert.equal(total, win * 8);
     assert.equal(await meter(), total.toFixed(3));
@@ -711,7 +711,7 @@ test("the last free game shows its sign in place of the count, and none left sho
       [false, false],
     ],
   );
-  assert.equal(JSON.parse(seen.at(-3))[2], "FREE GAMES LEFT  2");
+  assert.equal(JSON.parse(seen.at(-3))[2], "2", "the count is the number alone");
 });
 
 test("the balance and the win meter write three decimals, a half rounding to even", async (t) => {
@@ -1695,7 +1695,7 @@ test("the free games' look and count are on as their intro opens, before the sta
     await game.untilVisible("FreeGamesIntroPanel", { within: 15 });
     await game.frames(1);
     assert.equal(await game.visible("FreeBackground"), true, `${outcome}: the backdrop`);
-    assert.equal(await game.text("FreeGamesCount/Count"), "FREE GAMES LEFT  8", `${outcome}: the count`);
+    assert.equal(await game.text("FreeGamesCount/Count"), "8", `${outcome}: the count`);
     assert.equal(await game.visible("FreeGamesCount/Count"), true, `${outcome}: the count shows`);
     assert.equal(await game.text("WinReadout"), "WIN 0.000", `${outcome}: the meter starts the free games at 0`);
     assert.equal(await game.visible("Spin"), false, `${outcome}: no spin button`);
