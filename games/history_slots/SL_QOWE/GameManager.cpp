@@ -92,9 +92,10 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
     read.spin.hasFeature = read.wheelBonus.has_value();
     // The wheel's credits are in the server's balance, but the player sees them only once the wheel has paid them.
     if (read.wheelBonus) read.spin.heldBack = std::max(read.wheelBonus->creditAward, 0.0);
-    // Free games from the wheel go on from the count that it awards.
+    // Free games from the wheel go on from the count that it awards; their first is played whatever that count, and
+    // each free game's answer then says how many are left.
     if (read.wheelBonus && read.wheelBonus->result.type == "freeGames")
-        read.spin.freeSpinData.spinsRemaining = read.wheelBonus->result.count.value_or(0);
+        read.spin.freeSpinData.spinsRemaining = std::max(read.wheelBonus->result.count.value_or(0), 1);
     outcome = read;
     return read.spin;
 }

@@ -2224,3 +2224,22 @@ test("details: each Driftstep wild slides in over half a second under a reveal o
   assert.equal(await game.visible("DriftstepReveal10"), false);
   await game.rest();
 });
+
+test("details: free games from a wheel whose outcome has no count show a blank for it, and go on by the server's count", async (t) => {
+  const game = await open(t);
+  await spin(game, "drum on", ({ features }) => delete features.wheelBonus.result.count);
+  await game.untilVisible("SwipeArea", { within: 15 });
+  await game.drag("SwipeArea", { y: 200 });
+  await game.until(async () => (await game.text("FreeSpinCount")) === " ", { within: 8 });
+  await game.untilTappable("FreeGamesStart", { within: 15 });
+  const spins = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  const first = spins();
+  await game.tap("FreeGamesStart");
+  await game.untilVisible("FeatureVideo/Video0", { within: 2 });
+  await game.untilHidden("FeatureVideo", { within: 5, every: 0 });
+  near(await game.timeUntil(() => spins() > first, { within: 3, every: 0 }), 0.5, 0.1);
+  await game.until(async () => !(await game.visible("FreeBackground")), { within: 300 });
+  assert.equal(spins() - first, 8, "the free games the server counts");
+  await game.rest({ within: 100 });
+  await game.checkBalance();
+});
