@@ -110,6 +110,8 @@ Routine GameManager::LandReels(Matrix matrix) {
         co_await slotView->ShowDriftStepWilds(outcome->driftstepWildPositions, matrix);
     co_await Slot::GameManager::LandReels(std::move(matrix));
     slotView->HideAllStackWildAndDriftStepWildUI();
+    // A free game's wins play with neither button; the stop comes back as the game is settled.
+    showsFreeWins = runs.IsInFreeSpins() && lastResult && lastResult->winAmount > 0 && !lastResult->winLines.empty();
 }
 
 bool GameManager::FeaturesComeFirst(const Slot::SpinResult&) const { return outcome && outcome->wheelBonus; }
@@ -164,6 +166,7 @@ Routine GameManager::DelayBeforeNextRound() {
     // A free game ends with the pause of a round of a run; the next one waits a moment more after it, and the last one
     // goes on to the free games' end.
     co_await Slot::GameManager::DelayBeforeNextRound();
+    showsFreeWins = false;
     if (lastResult->freeSpinData.spinsRemaining < 1) co_return;
     co_await Wait(nextFreeSpinDelay);
     co_await winCelebration.WaitForCelebration();
@@ -171,6 +174,7 @@ Routine GameManager::DelayBeforeNextRound() {
 
 Task<bool> GameManager::PrepareNextRound(Slot::SpinResult finished) {
     const bool wasFree = runs.IsInFreeSpins();
+    showsFreeWins = false;
     const bool goesOn = co_await Slot::GameManager::PrepareNextRound(std::move(finished));
     if (wasFree && !runs.IsInFreeSpins()) slotView->ClearStickyWilds();
     outcome.reset();
@@ -179,7 +183,7 @@ Task<bool> GameManager::PrepareNextRound(Slot::SpinResult finished) {
 
 Slot::ControlState GameManager::Controls() const {
     using Shown = Slot::ControlState::Shown;
-    if (freeGames->IsInIntro()) return {Shown::Nothing, false};
+    if (freeGames->IsInIntro() || showsFreeWins) return {Shown::Nothing, false};
     if (wheel->IsOpen() || freeGames->IsWaiting() || celebration->IsSpecialWinActive()) return {Shown::Spin, false};
     return Slot::GameManager::Controls();
 }

@@ -2243,3 +2243,37 @@ test("details: free games from a wheel whose outcome has no count show a blank f
   await game.rest({ within: 100 });
   await game.checkBalance();
 });
+
+test("details: a free game's stop does not answer, and is gone while its wins pass once, without their amounts", async (t) => {
+  const game = await open(t);
+  await swipeWheel(game, "drum on");
+  await game.untilTappable("FreeGamesStart", { within: 15 });
+  const spins = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  const first = spins();
+  game.server.force("three lines");
+  await game.tap("FreeGamesStart");
+  await game.until(() => spins() > first, { within: 30, every: 0 });
+  await game.frames(3);
+  assert.equal(await game.tappable("Stop"), false);
+  // From the landing: the wins' one pass over 1.5 s and the pause of 0.5 s settle the game; the next follows 0.3 s on.
+  await game.untilVisible("Reveal7", { within: 30 });
+  await game.until(async () => !(await game.visible("DancerStage")), { within: 10 });
+  await game.until(async () => (await game.text("WinReadout/Won/Win")) !== "0.000", { within: 10, every: 0 });
+  const landed = game.time;
+  let labelled = false;
+  const timeline = [];
+  while (spins() === first + 1 && game.time - landed < 10) {
+    for (const row of [0, 1, 2]) labelled ||= await game.visible(`LinePays${row}`);
+    const now = `${await game.visible("Spin")} ${await game.visible("Stop")}`;
+    if (timeline.at(-1)?.[1] !== now) timeline.push([Number((game.time - landed).toFixed(2)), now]);
+    await game.step(1 / 60);
+  }
+  assert.equal(labelled, false, "no line amounts in free games");
+  assert.deepEqual(
+    timeline.map(([, shown]) => shown),
+    ["false false", "false true"],
+    JSON.stringify(timeline),
+  );
+  near(timeline[1][0], 2, 0.1);
+  await game.rest({ within: 200 });
+});
