@@ -43,7 +43,11 @@ FreeGames::FreeGames(const Slot::Client& client, FeatureVideos& videos, Celebrat
     counter = client.logo->AddChild("FreeGamesCount");
     // The mode's heading keeps the logo's margin from the top of the window, its count close under it.
     modeTitle = Picture(*counter, "Mode", {.at = {0, 13}, .size = {620, 110}});
-    countText = Title(*counter, "Count", {.at = {0, -60}, .size = {600, 70}, .fontSize = 56});
+    // The count is the number alone; its caption stands before it.
+    countText = Title(*counter, "Count", {.at = {170, -60}, .size = {160, 70}, .fontSize = 56, .align = Align::Left});
+    countCaption =
+        Title(*counter, "CountCaption", {.at = {-150, -60}, .size = {440, 70}, .fontSize = 56, .align = Align::Right});
+    countCaption->SetText("FREE GAMES LEFT");
     lastFreeGameSign = Title(*counter, "LastFreeGame", {.at = {0, -60}, .size = {600, 70}, .fontSize = 56});
     lastFreeGameSign->SetText("LAST FREE GAME");
     lastFreeGameSign->GetNode().SetActive(false);
@@ -88,8 +92,9 @@ void FreeGames::SetLook(const std::string& mode) {
 /// The last game shows its sign in place of the count, and none left shows neither.
 void FreeGames::ShowCount(int, int) {
     const int left = remaining();
-    countText->SetText(fmt::format("FREE GAMES LEFT  {0}", left));
+    countText->SetText(fmt::format("{0}", left));
     countText->GetNode().SetActive(left > 1);
+    countCaption->GetNode().SetActive(left > 1);
     lastFreeGameSign->GetNode().SetActive(left == 1);
 }
 

@@ -34,7 +34,7 @@ private:
     Ref<Celebration> celebration;
     Ref<Node> freeGamesIntroPanel, freeBackground, counter;
     Ref<Image> introTitle, modeTitle;
-    Ref<Label> countText, lastFreeGameSign;
+    Ref<Label> countText, countCaption, lastFreeGameSign;
     bool freeSpinTrigger = false;
     bool isWaiting = false;
     bool isInIntro = false;

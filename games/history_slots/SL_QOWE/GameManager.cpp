@@ -92,9 +92,10 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
     read.spin.hasFeature = read.wheelBonus.has_value();
     // The wheel's credits are in the server's balance, but the player sees them only once the wheel has paid them.
     if (read.wheelBonus) read.spin.heldBack = std::max(read.wheelBonus->creditAward, 0.0);
-    // Free games from the wheel go on from the count that it awards.
+    // Free games from the wheel go on from the count that it awards; their first is played whatever that count, and
+    // each free game's answer then says how many are left.
     if (read.wheelBonus && read.wheelBonus->result.type == "freeGames")
-        read.spin.freeSpinData.spinsRemaining = read.wheelBonus->result.count.value_or(0);
+        read.spin.freeSpinData.spinsRemaining = std::max(read.wheelBonus->result.count.value_or(0), 1);
     outcome = read;
     return read.spin;
 }
@@ -109,6 +110,8 @@ Routine GameManager::LandReels(Matrix matrix) {
         co_await slotView->ShowDriftStepWilds(outcome->driftstepWildPositions, matrix);
     co_await Slot::GameManager::LandReels(std::move(matrix));
     slotView->HideAllStackWildAndDriftStepWildUI();
+    // A free game's wins play with neither button; the stop comes back as the game is settled.
+    showsFreeWins = runs.IsInFreeSpins() && lastResult && lastResult->winAmount > 0 && !lastResult->winLines.empty();
 }
 
 bool GameManager::FeaturesComeFirst(const Slot::SpinResult&) const { return outcome && outcome->wheelBonus; }
@@ -163,6 +166,7 @@ Routine GameManager::DelayBeforeNextRound() {
     // A free game ends with the pause of a round of a run; the next one waits a moment more after it, and the last one
     // goes on to the free games' end.
     co_await Slot::GameManager::DelayBeforeNextRound();
+    showsFreeWins = false;
     if (lastResult->freeSpinData.spinsRemaining < 1) co_return;
     co_await Wait(nextFreeSpinDelay);
     co_await winCelebration.WaitForCelebration();
@@ -170,6 +174,7 @@ Routine GameManager::DelayBeforeNextRound() {
 
 Task<bool> GameManager::PrepareNextRound(Slot::SpinResult finished) {
     const bool wasFree = runs.IsInFreeSpins();
+    showsFreeWins = false;
     const bool goesOn = co_await Slot::GameManager::PrepareNextRound(std::move(finished));
     if (wasFree && !runs.IsInFreeSpins()) slotView->ClearStickyWilds();
     outcome.reset();
@@ -178,7 +183,7 @@ Task<bool> GameManager::PrepareNextRound(Slot::SpinResult finished) {
 
 Slot::ControlState GameManager::Controls() const {
     using Shown = Slot::ControlState::Shown;
-    if (freeGames->IsInIntro()) return {Shown::Nothing, false};
+    if (freeGames->IsInIntro() || showsFreeWins) return {Shown::Nothing, false};
     if (wheel->IsOpen() || freeGames->IsWaiting() || celebration->IsSpecialWinActive()) return {Shown::Spin, false};
     return Slot::GameManager::Controls();
 }

@@ -48,6 +48,7 @@ private:
     Configuration configuration;
     std::optional<Outcome> outcome;
     bool startsFreeGames = false;
+    bool showsFreeWins = false;
 };
 
 } // namespace Platform::Games::SL_QOWE

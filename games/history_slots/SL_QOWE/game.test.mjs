@@ -362,7 +362,7 @@ test("free games start from their panel with their film, cost nothing, and count
   );
   near(await game.timeUntil(() => game.server.requests.length > requests), 0.5, 0.1);
   assert.equal(game.server.balance, balance);
-  await game.untilVisible("FreeGamesCount/text=FREE GAMES LEFT  7", { within: 5 });
+  await game.untilVisible("FreeGamesCount/text=7", { within: 5 });
   // Two new sticky wilds: the film of the move, then a move of two halves for each, the cell revealed in the second.
   await game.untilVisible("FeatureVideo/Video1", { within: 10 });
   await game.untilVisible("Dancer", { within: 5 });
@@ -504,7 +504,7 @@ test("the free games' total stays on the win meter after their celebration, unti
       times: 8,
     });
     await game.tap("FreeGamesStart");
-    await game.untilVisible("FreeGamesCount/text=FREE GAMES LEFT  7", { within: 10 });
+    await game.untilVisible("FreeGamesCount/text=7", { within: 10 });
     await game.rest({ within: 300 });
     assert.equal(total, win * 8);
     assert.equal(await meter(), total.toFixed(3));
@@ -711,7 +711,7 @@ test("the last free game shows its sign in place of the count, and none left sho
       [false, false],
     ],
   );
-  assert.equal(JSON.parse(seen.at(-3))[2], "FREE GAMES LEFT  2");
+  assert.equal(JSON.parse(seen.at(-3))[2], "2", "the count is the number alone");
 });
 
 test("the balance and the win meter write three decimals, a half rounding to even", async (t) => {
@@ -1695,7 +1695,7 @@ test("the free games' look and count are on as their intro opens, before the sta
     await game.untilVisible("FreeGamesIntroPanel", { within: 15 });
     await game.frames(1);
     assert.equal(await game.visible("FreeBackground"), true, `${outcome}: the backdrop`);
-    assert.equal(await game.text("FreeGamesCount/Count"), "FREE GAMES LEFT  8", `${outcome}: the count`);
+    assert.equal(await game.text("FreeGamesCount/Count"), "8", `${outcome}: the count`);
     assert.equal(await game.visible("FreeGamesCount/Count"), true, `${outcome}: the count shows`);
     assert.equal(await game.text("WinReadout"), "WIN 0.000", `${outcome}: the meter starts the free games at 0`);
     assert.equal(await game.visible("Spin"), false, `${outcome}: no spin button`);
@@ -2223,4 +2223,197 @@ test("details: each Driftstep wild slides in over half a second under a reveal o
   assert.equal(await game.visible("DriftstepReveal4"), false);
   assert.equal(await game.visible("DriftstepReveal10"), false);
   await game.rest();
+});
+
+test("details: velvet reveals take the spin's move in turn, the sixth has none, and a second run starts again", async (t) => {
+  const game = await open(t, 1000);
+  const spins = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  const told = (from) =>
+    game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => text.startsWith("[OrlanMoves] "));
+  const missing = (spin) =>
+    `[OrlanMoves] Missing AnimationObj/ImageAnimation/sprites/position for Velvet Rogue spin ${spin} — skipping move animation.`;
+  /** Plays a run of velvet free games, each with reel 2 all wild. */
+  const run = async () => {
+    await swipeWheel(game, "velvet rogue");
+    await game.untilTappable("FreeGamesStart", { within: 15 });
+    for (let index = 0; index < 8; index++) game.server.force({ wildReel: 2 });
+    const [from, first] = [game.log.length, spins()];
+    await game.tap("FreeGamesStart");
+    const seen = { kept: false, danced: false };
+    let count = first;
+    while (await game.visible("FreeBackground")) {
+      if (spins() > count) {
+        count = spins();
+        await game.frames(2);
+        for (const position of [2, 7, 12]) seen.kept ||= await game.visible(`StickyWild${position}`);
+      }
+      seen.danced ||= count - first === 6 && (await game.visible("VelvetDancer"));
+      await game.step(0.05);
+    }
+    await game.rest({ within: 200 });
+    return { ...seen, told: told(from) };
+  };
+  const first = await run();
+  assert.deepEqual(first.told, [
+    ...[0, 1, 2, 3, 4].map((spin) => `[OrlanMoves] VelvetRogue reveal ${spin} over 1 reels`),
+    ...[5, 6, 7].flatMap((spin) => [`[OrlanMoves] VelvetRogue reveal ${spin} over 1 reels`, missing(spin)]),
+  ]);
+  assert.equal(first.danced, false, "the sixth reveal has no move");
+  assert.equal(first.kept, false, "a velvet reel is not kept over the next spin");
+  assert.equal((await run()).told[0], "[OrlanMoves] VelvetRogue reveal 0 over 1 reels");
+});
+
+test("details: free games of another count than the wheel's still land on their mode's segment, and show their count", async (t) => {
+  const game = await open(t);
+  await spin(game, "drum on", ({ features }) => (features.wheelBonus.result.count = 12));
+  await game.untilVisible("SwipeArea", { within: 15 });
+  await game.drag("SwipeArea", { y: 200 });
+  await game.untilVisible("WheelBonusPanel/text=12 ", { within: 8 });
+  const rotation = (await game.node("Stand/Wheel")).rotation;
+  near(((rotation % 360) + 360) % 360, 90, 0.5);
+});
+
+test("details: the wheel's credit segments read the server's credits in turn, in their own digits", async (t) => {
+  const game = await launch(t, "SL_QOWE", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", {
+        edit: (answer) => {
+          const segments = answer.features.wheelBonus.wheelSegments;
+          segments.splice(0, 4, { type: "credits", value: 2.5 }, { type: "credits", value: 1000 });
+        },
+      });
+    },
+  });
+  await spin(game, "wheel credits", ({ features }) => (features.wheelBonus.result.value = 1000));
+  await game.untilVisible("SwipeArea", { within: 15 });
+  const texts = [];
+  for (const slice of [0, 2, 4, 6, 8, 10, 11]) texts.push(await game.text(`Stand/Wheel/Slice${slice}/Prize`));
+  assert.deepEqual(texts, ["2.5", "1000", "2.5", "1000", "2.5", "1000", "2.5"]);
+  await game.drag("SwipeArea", { y: 200 });
+  await game.untilVisible("Stand/Sparkle", { within: 8 });
+  const rotation = (await game.node("Stand/Wheel")).rotation;
+  assert.ok(
+    [2, 6, 10].some((slice) => Math.abs((((rotation % 360) + 360) % 360) - slice * 30) < 0.5),
+    `${rotation}`,
+  );
+  await game.rest();
+});
+
+test("details: a free game's stop does not answer, and is gone while its wins pass once, without their amounts", async (t) => {
+  const game = await open(t);
+  await swipeWheel(game, "drum on");
+  await game.untilTappable("FreeGamesStart", { within: 15 });
+  const spins = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  const first = spins();
+  game.server.force("three lines");
+  await game.tap("FreeGamesStart");
+  await game.until(() => spins() > first, { within: 30, every: 0 });
+  await game.frames(3);
+  assert.equal(await game.tappable("Stop"), false);
+  // From the landing: the wins' one pass over 1.5 s and the pause of 0.5 s settle the game; the next follows 0.3 s on.
+  await game.untilVisible("Reveal7", { within: 30 });
+  await game.until(async () => !(await game.visible("DancerStage")), { within: 10 });
+  await game.until(async () => (await game.text("WinReadout/Won/Win")) !== "0.000", { within: 10, every: 0 });
+  const landed = game.time;
+  let labelled = false;
+  const timeline = [];
+  while (spins() === first + 1 && game.time - landed < 10) {
+    for (const row of [0, 1, 2]) labelled ||= await game.visible(`LinePays${row}`);
+    const now = `${await game.visible("Spin")} ${await game.visible("Stop")}`;
+    if (timeline.at(-1)?.[1] !== now) timeline.push([Number((game.time - landed).toFixed(2)), now]);
+    await game.step(1 / 60);
+  }
+  assert.equal(labelled, false, "no line amounts in free games");
+  assert.deepEqual(
+    timeline.map(([, shown]) => shown),
+    ["false false", "false true"],
+    JSON.stringify(timeline),
+  );
+  near(timeline[1][0], 2, 0.1);
+  await game.rest({ within: 200 });
+});
+
+test("details: in free games a lost game leaves the total on the meter, a won one counts up from it", async (t) => {
+  const game = await open(t);
+  await swipeWheel(game, "drum on");
+  await game.untilTappable("FreeGamesStart", { within: 15 });
+  const meter = () => game.text("WinReadout/Won/Win");
+  const wins = [0.5, 0, 0.25];
+  let answer = 0;
+  game.server.fault("SPIN", {
+    edit: ({ payload, features }) => {
+      const win = wins[answer++];
+      payload.currentWinning = win;
+      payload.lineWins = win > 0 ? [{ lineIndex: 0, positions: [0, 1, 2], win }] : [];
+      features.freeGame.totalRoundWin = wins.slice(0, answer).reduce((a, b) => a + b, 0);
+    },
+    times: 3,
+  });
+  const spins = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  const first = spins();
+  await game.tap("FreeGamesStart");
+  const seen = [];
+  while (spins() < first + 4 && game.time < 400) {
+    const now = await meter();
+    if (now !== seen.at(-1)) seen.push(now);
+    await game.step(0.02);
+  }
+  assert.ok(!seen.slice(seen.indexOf("0.500")).some((text) => Number(text) < 0.5), `${seen}`);
+  assert.equal(seen.at(-1), "0.750");
+  await game.rest({ within: 200 });
+});
+
+test("details: each drum reveal opens with its film, the second of a run too", async (t) => {
+  const game = await open(t);
+  await swipeWheel(game, "drum on");
+  await game.untilTappable("FreeGamesStart", { within: 15 });
+  const spins = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  const first = spins();
+  game.server.force({
+    wilds: [
+      [1, 2],
+      [0, 3],
+    ],
+  });
+  game.server.force({
+    wilds: [
+      [1, 2],
+      [0, 3],
+      [2, 4],
+    ],
+  });
+  await game.tap("FreeGamesStart");
+  let films = 0;
+  let shown = false;
+  while (spins() < first + 3 && game.time < 300) {
+    const now = await game.visible("FeatureVideo/Video1");
+    if (now && !shown) films++;
+    shown = now;
+    await game.step(0.05);
+  }
+  assert.equal(films, 2);
+  await game.rest({ within: 200 });
+});
+
+test("details: free games from a wheel whose outcome has no count show a blank for it, and go on by the server's count", async (t) => {
+  const game = await open(t);
+  await spin(game, "drum on", ({ features }) => delete features.wheelBonus.result.count);
+  await game.untilVisible("SwipeArea", { within: 15 });
+  await game.drag("SwipeArea", { y: 200 });
+  await game.until(async () => (await game.text("FreeSpinCount")) === " ", { within: 8 });
+  await game.untilTappable("FreeGamesStart", { within: 15 });
+  const spins = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  const first = spins();
+  await game.tap("FreeGamesStart");
+  await game.untilVisible("FeatureVideo/Video0", { within: 2 });
+  await game.untilHidden("FeatureVideo", { within: 5, every: 0 });
+  near(await game.timeUntil(() => spins() > first, { within: 3, every: 0 }), 0.5, 0.1);
+  await game.until(async () => !(await game.visible("FreeBackground")), { within: 300 });
+  assert.equal(spins() - first, 8, "the free games the server counts");
+  await game.rest({ within: 100 });
+  await game.checkBalance();
 });
