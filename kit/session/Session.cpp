@@ -243,7 +243,7 @@ void Session::HandleError(const std::string& message) {
         loseLink(LinkLoss::ConnectFailed, options.log.errorAsDisconnect);
     } else if (options.errors == SocketErrors::Report) {
         onError.Raise(options.reportedError.empty() ? message : options.reportedError);
-    } else if (!isConnected) {
+    } else if (!isConnected && options.failedConnectLosesLink) {
         loseLink(LinkLoss::ConnectFailed, options.log.errorAsDisconnect);
     } else if (options.errors == SocketErrors::LoseLink) {
         loseLink(LinkLoss::Disconnected, options.log.errorAsDisconnect);

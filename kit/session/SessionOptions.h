@@ -367,6 +367,9 @@ struct SessionOptions {
     /// A refused hand-off, and a socket error before the first init, lose the link whatever `errors` says, so that a
     /// game that could never start says so.
     bool failedStartLosesLink = false;
+    /// With `SocketErrors::Log`: false leaves a connect that fails or times out told by its error line alone, with no
+    /// popup and no other try; the platform's own wait for the game's entry ends it.
+    bool failedConnectLosesLink = true;
     /// A socket error that this takes is raised on `onTakenError` and nothing else is made of it, even of one that says
     /// "Session expired", whatever `errors` says.
     std::function<bool(std::string_view message)> takesError = {};
