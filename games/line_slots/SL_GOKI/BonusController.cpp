@@ -202,6 +202,9 @@ Routine BonusController::OnMystryWildClicked() {
 Routine BonusController::BonusGameEndRoutine(bool IsfreeSpin, double WinAmount) {
     const double amount = IsfreeSpin ? FreeSpinTotalWin : WinAmount;
     if (amount > 0) {
+        // The run's total puts away whatever the player opened meanwhile; the coin game's leaves it.
+        if (IsfreeSpin)
+            ui->PutAway({ui->LBPopup_Object, ui->SettingsPopup_Object, ui->PaytablePopup_Object, ui->QuitPopup_Object});
         BonusWinPopup_Object->SetActive(true);
         ui->RaiseAwards();
         // The count starts on screen as the popup opens, not one frame on, over what the last popup counted to.

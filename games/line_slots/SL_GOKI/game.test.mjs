@@ -1462,6 +1462,63 @@ test("details: a stop pressed while the answer is awaited lands every reel toget
   }
   assert.equal(new Set(landed).size, 1, `the reels land at ${landed}`);
   assert.ok(landed[0] > 0.05 && landed[0] < 0.5, `${landed[0]} s after the answer`);
+  // No golden reel lights on the way, and the five still win the GRAND.
+  await game.untilVisible("WinPopup", { within: 5 });
+  assert.deepEqual(
+    await Promise.all([0, 1, 2, 3, 4].map((reel) => game.visible(`Golden${reel}`))),
+    Array(5).fill(false),
+  );
+  assert.equal(await tier(game), "tier/grand");
   await game.rest();
   await game.checkBalance();
+});
+
+test("details: a run's total puts away the settings opened during the run, in silence", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilTappable("YellowWild_Button", { within: 15 });
+  await game.tap("YellowWild_Button");
+  game.server.fault("SPIN", {
+    edit: (answer) => Object.assign(answer.payload, { winAmount: 0.2, wins: [] }),
+    times: 5,
+  });
+  await game.untilVisible("FreeSpinPanel", { within: 10 });
+  await game.untilHidden("BigBullAnimation", { within: 10 });
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.untilVisible("SettingsPopup");
+  const from = game.sounds.length;
+  await game.untilVisible("BonusWinPopup", { within: 120, every: FRAME });
+  assert.equal(await game.visible("SettingsPopup"), false);
+  assert.deepEqual(
+    game.sounds.slice(from).filter(({ clip }) => clip === "click"),
+    [],
+  );
+  await game.rest({ within: 30 });
+});
+
+test("details: the free spins' music plays from the dragons' board, and the base music again once the run is over", async (t) => {
+  const game = await start(t);
+  const music = async () => (await game.playing()).filter(({ loop }) => loop).map(({ clip }) => clip);
+  assert.deepEqual(await music(), ["music"]);
+  await spin(game, "free spins");
+  await game.untilTappable("YellowWild_Button", { within: 15 });
+  assert.deepEqual(await music(), ["bonus-music"]);
+  await game.tap("YellowWild_Button");
+  await game.untilVisible("FreeSpinPanel", { within: 10 });
+  await game.untilHidden("FreeSpinPanel", { within: 120, every: FRAME });
+  assert.deepEqual(await music(), ["music"]);
+  await game.rest({ within: 30 });
+});
+
+test("details: a balance pushed while a win's balance counts up stands, and the round ends on it", async (t) => {
+  const game = await start(t);
+  await spin(game, "one combination");
+  await game.until(() => isTurning(game, 4), { within: 5, every: 0 });
+  await game.until(async () => !(await isTurning(game, 4)), { within: 10, every: 0 });
+  // Pushed once the count has left the debited balance.
+  const debited = (1000 - 0.1).toFixed(3);
+  await game.until(async () => (await game.balanceText()) !== debited, { within: 3, every: FRAME });
+  game.server.push("balance:sync", JSON.stringify({ balance: 1500 }));
+  await game.frames(2);
+  for (let step = 0; step < 4; step++, await game.step(0.5)) assert.equal(await game.balanceText(), "1500.000");
 });
