@@ -26,7 +26,19 @@ import { spinnerTurned } from "../../../kit/popups/scenarios.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
-const untilLanded = (game) => game.until(async () => !(await game.visible("Stop")), { every: 0 });
+/** Until the reels have landed: the last reel has sounded its stop, and its strip has come to rest there. */
+const untilLanded = async (game) => {
+  const earlier = game.sounds.length;
+  await game.until(() => game.sounds.slice(earlier).filter(({ clip }) => clip === "stop").length >= 3, { every: 0 });
+  let before;
+  await game.until(
+    async () => {
+      const y = await stripY(game, 2);
+      return before === (before = y);
+    },
+    { every: 0 },
+  );
+};
 const open = (t) => launch(t, "SL_QOVI", { before: (server) => (server.balance = 100) });
 const stripY = async (game, reel) => (await game.node(`Reels/Window/Reel${reel}/Strip`)).position.y;
 const imageY = async (game, reel, row) => (await game.node(`Reels/Window/Reel${reel}/Strip/Row${row}`)).position.y;
@@ -998,7 +1010,7 @@ test("details: a big win's amount fades in and swells over the opening, and leav
   game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = 10), times: 1 });
   await game.tap("Spin");
   await untilLanded(game);
-  await game.untilVisible("WinPopup", { within: 3 });
+  await game.untilVisible("WinPopup", { within: 3, every: 0 });
   const amount = async () => {
     const { text, alpha, scale } = await game.node("WinPopup/Amount");
     return { text, alpha, scale: scale.x };
