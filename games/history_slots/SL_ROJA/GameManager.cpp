@@ -21,6 +21,8 @@ Slot::RoundOptions Rules(BigWinPopup& winPopup) {
             .bigWinReadout = Slot::BigWinReadout::AfterCelebration,
             // The popup plays the jingle of its tier.
             .bigWinCue = "",
+            // From a big win's landing to the end of its line, neither face of the spin button shows.
+            .shownUnderCelebration = Slot::ControlState::Shown::Nothing,
             .balanceCountDuration = 1,
             // The answer's balance replaces one pushed during the spin, and the count to it starts from the balance
             // less the stake.
