@@ -1014,6 +1014,22 @@ test("details: a big win hides both faces of the spin button from its landing to
   await game.rest();
 });
 
+test("details: skipping screens, a big win with a line still hides both faces of the spin button until its line has played", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/SkipScreens");
+  await game.tap("SettingsClose");
+  await game.step(0.5);
+  await spin(game, "one line", ({ payload }) => (payload.totalWin = 300));
+  await untilLanded(game);
+  const faces = async () => [await game.visible("Spin"), await game.visible("Stop"), await game.visible("AutoStop")];
+  assert.deepEqual(await faces(), [false, false, false]);
+  // Its one line plays for half a second in skip mode.
+  near(await game.timeUntil(() => game.visible("Spin"), { every: 0 }), 0.5, 0.05);
+  assert.equal(await game.tappable("Spin"), true);
+  assert.equal(await game.visible("WinPopup"), false);
+  await game.rest();
+});
+
 test("a big win's line stands a second after its popup has gone, and the next spin waits for it", async (t) => {
   const game = await open(t);
   await spin(game, "one line", ({ payload }) => (payload.totalWin = 5));
