@@ -62,6 +62,7 @@ bool GameManager::IsAtRest() const {
 
 ControlState GameManager::Controls() const {
     using Shown = ControlState::Shown;
+    if (options.shownUnderCelebration && winCelebration.celebration) return {*options.shownUnderCelebration, false};
     if (runs.autoPlay) return {Shown::AutoPlayStop, !winCelebration.celebration && !holdsAutoPlayStop};
     if (buttons.isAwaitingPress) return {Shown::Spin, true};
     if (isWindingDown) return {Shown::AutoPlayStop, false};

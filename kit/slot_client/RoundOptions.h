@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/Kit.h"
+#include "kit/slot_client/Buttons.h"
 
 namespace Kit::Slot {
 
@@ -81,6 +82,9 @@ struct RoundOptions {
     BigWinReadout bigWinReadout = BigWinReadout::WithBalance;
     /// Played as a big win's popup opens; empty when the popup plays its own.
     std::string bigWinCue = "big-win";
+    /// What the spin button's place shows, disabled with the bets, from a big win's landing until its popup has
+    /// closed; by default what the round shows there (the spin button, or a run's stop, each disabled).
+    std::optional<ControlState::Shown> shownUnderCelebration;
 
     /// Over which the shown balance counts to a result's once the reels have landed; 0 shows it at once. A round
     /// that no other follows at once ends with the count; the pause before the next round of a run does not wait for

@@ -18,6 +18,8 @@ Slot::RoundOptions Rules() {
             .bigWinReadout = Slot::BigWinReadout::AfterCelebration,
             // The popup plays its own loop.
             .bigWinCue = "",
+            // From a big win's landing to its popup's end the stop stands where the spin left it, disabled.
+            .shownUnderCelebration = Slot::ControlState::Shown::Stop,
             .balanceCountDuration = 1,
             // The answer's balance replaces one pushed during the spin, and the count to it starts from the balance
             // less the stake.
@@ -33,8 +35,7 @@ Slot::RoundOptions Rules() {
 } // namespace
 
 GameManager::GameManager(const Slot::Client& client, SlotView& slotView, BigWinPopup& winPopup, Paytable paytable)
-    : Slot::GameManager(client, slotView, winPopup, Rules()), slotView(slotView), bigWins(winPopup),
-      paytable(std::move(paytable)) {
+    : Slot::GameManager(client, slotView, winPopup, Rules()), slotView(slotView), paytable(std::move(paytable)) {
     winPopup.onBalanceCount = [this](float seconds) { wallet.CountBalanceWithCelebration(seconds); };
 }
 
@@ -56,7 +57,6 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
 
 Slot::ControlState GameManager::Controls() const {
     using Shown = Slot::ControlState::Shown;
-    if (bigWins->IsSpecialWinActive()) return {Shown::Spin, false};
     const Slot::ControlState controls = Slot::GameManager::Controls();
     // Through a run the stop button stands ready, and a press on it ends the run; once the run is switched off, the
     // round under way shows it disabled until it ends.

@@ -23,7 +23,6 @@ private:
     void OnBetChanged() override;
 
     Ref<SlotView> slotView;
-    Ref<BigWinPopup> bigWins;
     Paytable paytable;
     Configuration configuration;
 };

@@ -26,7 +26,19 @@ import { spinnerTurned } from "../../../kit/popups/scenarios.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
-const untilLanded = (game) => game.until(async () => !(await game.visible("Stop")), { every: 0 });
+/** Until the reels have landed: the last reel has sounded its stop, and its strip has come to rest there. */
+const untilLanded = async (game) => {
+  const earlier = game.sounds.length;
+  await game.until(() => game.sounds.slice(earlier).filter(({ clip }) => clip === "stop").length >= 3, { every: 0 });
+  let before;
+  await game.until(
+    async () => {
+      const y = await stripY(game, 2);
+      return before === (before = y);
+    },
+    { every: 0 },
+  );
+};
 const open = (t) => launch(t, "SL_QOVI", { before: (server) => (server.balance = 100) });
 const stripY = async (game, reel) => (await game.node(`Reels/Window/Reel${reel}/Strip`)).position.y;
 const imageY = async (game, reel, row) => (await game.node(`Reels/Window/Reel${reel}/Strip/Row${row}`)).position.y;
@@ -608,6 +620,46 @@ test("in a run the round after a big win follows its popup at once, the pause ha
   await game.rest();
 });
 
+test("details: a big win keeps the stop shown and disabled from its landing to its popup's end, the bets off; a run's switch stays on", async (t) => {
+  // Whether each button takes a press, as it stands under the popup's shade too.
+  const enabled = async (game, button) => (await game.node(button)).interactable;
+  const controls = async (game) => ({
+    spin: await game.visible("Spin"),
+    stop: await game.visible("Stop"),
+    stops: await enabled(game, "Stop"),
+    bets: await enabled(game, "BetPlus"),
+    autoPlay: await enabled(game, "AutoPlay"),
+  });
+  /** The controls at every frame from the reels' landing, the first line lit, until the popup has come and gone. */
+  const throughTheBigWin = async (game) => {
+    const earlier = game.sounds.length;
+    await game.until(() => game.sounds.slice(earlier).some(({ clip }) => clip === "win"), { every: 0 });
+    const seen = [];
+    let opened = false;
+    while (!opened || (await game.visible("WinPopup"))) {
+      seen.push(JSON.stringify(await controls(game)));
+      opened ||= await game.visible("WinPopup");
+      await game.step(0.05);
+    }
+    return [...new Set(seen)];
+  };
+  const game = await open(t);
+  game.server.force("one line");
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = 10), times: 1 });
+  await game.tap("Spin");
+  const held = { spin: false, stop: true, stops: false, bets: false };
+  assert.deepEqual(await throughTheBigWin(game), [JSON.stringify({ ...held, autoPlay: false })]);
+  const after = [game.visible("Stop"), game.tappable("Spin"), game.tappable("BetPlus"), game.tappable("AutoPlay")];
+  assert.deepEqual(await Promise.all(after), [false, true, true, true]);
+  await game.rest();
+
+  game.server.force("mega win");
+  await game.tap("AutoPlay");
+  assert.deepEqual(await throughTheBigWin(game), [JSON.stringify({ ...held, autoPlay: true })]);
+  await game.tap("AutoPlay");
+  await game.rest();
+});
+
 test("at a stake of nothing no win is big", async (t) => {
   const game = await launch(t, "SL_QOVI", {
     before: (server) => server.fault("game:init", { edit: ({ gameData }) => (gameData.bets = [0, 0.1]) }),
@@ -998,7 +1050,7 @@ test("details: a big win's amount fades in and swells over the opening, and leav
   game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = 10), times: 1 });
   await game.tap("Spin");
   await untilLanded(game);
-  await game.untilVisible("WinPopup", { within: 3 });
+  await game.untilVisible("WinPopup", { within: 3, every: 0 });
   const amount = async () => {
     const { text, alpha, scale } = await game.node("WinPopup/Amount");
     return { text, alpha, scale: scale.x };

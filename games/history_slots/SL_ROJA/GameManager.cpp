@@ -21,6 +21,8 @@ Slot::RoundOptions Rules(BigWinPopup& winPopup) {
             .bigWinReadout = Slot::BigWinReadout::AfterCelebration,
             // The popup plays the jingle of its tier.
             .bigWinCue = "",
+            // From a big win's landing to the end of its line, neither face of the spin button shows.
+            .shownUnderCelebration = Slot::ControlState::Shown::Nothing,
             .balanceCountDuration = 1,
             // The answer's balance replaces one pushed during the spin, and the count to it starts from the balance
             // less the stake.
@@ -145,13 +147,13 @@ void GameManager::OnResultArrived() {
 }
 
 void GameManager::OnRoundEnded(const Slot::SpinResult&) {
-    isPurchaseRound = isRetrigger = false;
+    isPurchaseRound = isRetrigger = holdsSpinButton = false;
     outcome.reset();
 }
 
 void GameManager::EndFailedRound(const RoundFailure& failure) {
     Slot::GameManager::EndFailedRound(failure);
-    isBuyingFeature = isPurchaseRound = isRetrigger = false;
+    isBuyingFeature = isPurchaseRound = isRetrigger = holdsSpinButton = false;
     outcome.reset();
 }
 
@@ -178,7 +180,11 @@ Routine GameManager::PresentResult() {
     const double win = winCelebration.WinOf(result);
     if (win > 0 && (!winCelebration.IsBigWin(win) || bigWins->IsSkipMode())) bigWins->ShowWinLine(ShownWin(result));
     else if (win > 0 && !result.winLines.empty()) bigWins->ShowRing();
+    // Skipping screens, a big win's lines still hold the spin button off, as its popup would.
+    holdsSpinButton = bigWins->IsSkipMode() && winCelebration.IsBigWin(win) && !result.winLines.empty();
     co_await Slot::GameManager::PresentResult();
+    // A round that no other follows gives it back as its lines end; a run or a series, with the next spin.
+    if (!runs.IsAutoPlaying() && !runs.IsInFreeSpins()) holdsSpinButton = false;
 }
 
 /// A bought round shows no lines, but its own win shows as any spin's does as the reels land: its win line for a
@@ -212,6 +218,7 @@ Task<bool> GameManager::PrepareNextRound(Slot::SpinResult finished) {
 Slot::ControlState GameManager::Controls() const {
     using Shown = Slot::ControlState::Shown;
     if (isPurchaseRound && turns.IsSpinning()) return {Shown::Stop, false};
+    if (holdsSpinButton) return {Shown::Nothing, false};
     if (freeSpinPopups->IsWaiting()) return {Shown::Spin, false};
     return Slot::GameManager::Controls();
 }

@@ -61,6 +61,8 @@ private:
     bool isPurchaseRound = false;
     /// The result in hand won free spins again during the series.
     bool isRetrigger = false;
+    /// A big win that skips its screens shows neither face of the spin button while its lines play.
+    bool holdsSpinButton = false;
 };
 
 } // namespace Platform::Games::SL_ROJA

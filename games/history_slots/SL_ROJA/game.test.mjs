@@ -976,6 +976,60 @@ test("a big win's ring shows round the reels as they land, before its popup, and
   assert.equal(await game.visible("WinRing"), false);
 });
 
+test("details: a big win hides both faces of the spin button from its landing to its line's end, disabled with the bets and the buy button", async (t) => {
+  const faces = async (game) => ({
+    spin: await game.visible("Spin"),
+    stop: (await game.visible("Stop")) || (await game.visible("AutoStop")),
+    bets: (await game.node("BetPlus")).interactable,
+    buy: (await game.node("BuyOpen")).interactable,
+  });
+  /** The faces at every frame from the ring that tells of the big win as the reels land until its popup has gone. */
+  const throughTheBigWin = async (game) => {
+    await game.untilVisible("WinRing", { within: 10, every: 0 });
+    const seen = new Set();
+    let opened = false;
+    while (!opened || (await game.visible("WinPopup"))) {
+      seen.add(JSON.stringify(await faces(game)));
+      opened ||= await game.visible("WinPopup");
+      await game.step(0.05);
+    }
+    return [...seen];
+  };
+  const hidden = JSON.stringify({ spin: false, stop: false, bets: false, buy: false });
+  const game = await open(t);
+  await spin(game, "one line", ({ payload }) => (payload.totalWin = 5));
+  assert.deepEqual(await throughTheBigWin(game), [hidden]);
+  // The win line's second that ends the big win keeps them so.
+  assert.equal(JSON.stringify(await faces(game)), hidden);
+  near(await game.timeUntil(() => game.visible("Spin"), { every: 0 }), 1);
+  await game.frames(1);
+  assert.deepEqual(await faces(game), { spin: true, stop: false, bets: true, buy: true });
+
+  await openAutoPlay(game);
+  game.server.force("big win");
+  await game.tap("AutoPlayStart");
+  assert.deepEqual(await throughTheBigWin(game), [hidden]);
+  await game.untilVisible("AutoStop");
+  await game.tap("AutoStop");
+  await game.rest();
+});
+
+test("details: skipping screens, a big win with a line still hides both faces of the spin button until its line has played", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/SkipScreens");
+  await game.tap("SettingsClose");
+  await game.step(0.5);
+  await spin(game, "one line", ({ payload }) => (payload.totalWin = 300));
+  await untilLanded(game);
+  const faces = async () => [await game.visible("Spin"), await game.visible("Stop"), await game.visible("AutoStop")];
+  assert.deepEqual(await faces(), [false, false, false]);
+  // Its one line plays for half a second in skip mode.
+  near(await game.timeUntil(() => game.visible("Spin"), { every: 0 }), 0.5, 0.05);
+  assert.equal(await game.tappable("Spin"), true);
+  assert.equal(await game.visible("WinPopup"), false);
+  await game.rest();
+});
+
 test("a big win's line stands a second after its popup has gone, and the next spin waits for it", async (t) => {
   const game = await open(t);
   await spin(game, "one line", ({ payload }) => (payload.totalWin = 5));
