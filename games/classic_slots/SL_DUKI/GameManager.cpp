@@ -34,8 +34,8 @@ GameManager::Setup GameManager::ReadInit(const Json& message) {
            "an init with its game data, symbols and player");
     gameConfig = InitDataConverter::ConvertToGameConfig(init);
     if (init.jackpotData.values) ui->UpdateJackpotDisplay(*init.jackpotData.values);
-    // The stake is the bet times `activeLine`, one for a game of ways; the counter shows the ways.
-    ui->UpdateLineCountDisplay(gameConfig.paylineCount > 0 ? gameConfig.paylineCount : SlotView::wayCount);
+    // The stake is the bet times `activeLine` (one for a game of ways), and the counter shows that count as it comes.
+    ui->UpdateLineCountDisplay(gameConfig.activeLine);
     // Until the first spin: blanks between symbols, the buffer rows blank too.
     Matrix placeholder(gameConfig.reelCount, std::vector<int>(gameConfig.totalResponseRowCount));
     for (std::vector<int>& column : placeholder)

@@ -84,9 +84,8 @@ void BuildScene(Node& root) {
         root, {.session = Link(),
                .audio = Sounds(),
                .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
-                      // The counter tells the ways that pay, not the stake's one line.
+                      // The counter tells the lines that the stake pays for.
                       .showsLineCount = true,
-                      .lineCountCaption = "WAYS",
                       // The rules and the guide open silently and close with the popups' sound.
                       .pageOpenCue = "",
                       .pageCloseCue = "popup",

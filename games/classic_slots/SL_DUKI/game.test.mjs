@@ -81,9 +81,9 @@ test("a spin says it is paid, turns for the least time of its speed, and reads a
   const game = await open(t);
   assert.equal(await game.text("Balance"), "BALANCE : 100.00");
   assert.equal(await game.text("Bet/Value"), "0.10");
-  // A game of ways counts its 27 ways, and a spin costs one bet.
-  assert.equal(await game.text("LineCount/Caption"), "WAYS");
-  assert.equal(await game.text("LineCount/Value"), "27");
+  // The counter shows the init's one active line, and a spin costs one bet.
+  assert.equal(await game.text("LineCount/Caption"), "LINES");
+  assert.equal(await game.text("LineCount/Value"), "1");
   game.server.force("loss");
   await game.tap("Spin");
   assert.deepEqual(game.server.requests, [{ type: "SPIN", payload: { betIndex: 0, isFreeSpin: false } }]);
@@ -1716,4 +1716,86 @@ test("the speed press sounds its own cue, and a held spin button clicks before t
   };
   assert.deepEqual(await clips(() => game.tap("Speed")), ["select"]);
   assert.deepEqual(await clips(() => game.hold("Spin", 3.1)), ["click", "whoosh"]);
+});
+
+test("the counter shows the init's active lines as they come, and the stake is the bet times them, or 27 times it for none", async (t) => {
+  for (const [activeLine, total, balance] of [
+    [3, "0.30", "99.70"],
+    [0, "2.70", "97.30"],
+  ]) {
+    const edit = ({ gameData }) => (gameData.activeLine = activeLine);
+    const game = await launch(t, "SL_DUKI", {
+      before: (server) => ((server.balance = 100), server.fault("game:init", { edit })),
+    });
+    assert.deepEqual([await game.text("LineCount/Value"), await game.text("Bet/Value")], [String(activeLine), total]);
+    game.server.force("loss");
+    await game.tap("Spin");
+    assert.equal(await game.text("Balance"), `BALANCE : ${balance}`);
+    await game.rest();
+    await game.leave();
+  }
+});
+
+test("a hold of 3 s on the spin button while it stops the reels or autoplay opens nothing and, let go, stops nothing", async (t) => {
+  const game = await open(t);
+  const presses = () => game.sounds.filter(({ clip }) => clip === "spin" || clip === "click").length;
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(0.1);
+  const before = presses();
+  await game.hold("Spin", 3.05);
+  assert.equal(await game.visible("AutoPlayPanel"), false);
+  assert.equal(presses(), before, "the release of a hold pressed the stop");
+  await game.rest();
+
+  await game.hold("Spin", 3.1);
+  await game.step(0.4);
+  await game.tap("Auto10");
+  await game.untilVisible("Spin/Count", { within: 2 });
+  const during = presses();
+  await game.hold("Spin", 3.1);
+  await game.step(0.3);
+  assert.deepEqual(
+    [await game.visible("AutoPlayPanel"), await game.visible("Spin/Count"), presses()],
+    [false, true, during],
+  );
+  await game.tap("Spin");
+  await game.rest();
+});
+
+test("the speed button turns through turbo, quick and normal, each press with its own cue", async (t) => {
+  const game = await open(t);
+  const looks = [];
+  for (let press = 0; press < 3; press++) {
+    const from = game.sounds.length;
+    await game.tap("Speed");
+    await game.step(0.2);
+    looks.push([(await game.node("Speed/Icon")).sprite, ...game.sounds.slice(from).map(({ clip }) => clip)]);
+  }
+  assert.deepEqual(looks, [
+    ["icon/zap-filled", "select"],
+    ["icon/rocket", "select"],
+    ["icon/zap", "select"],
+  ]);
+});
+
+test("on a desktop an upright window shows the turned design whole at its own size, however tall", async (t) => {
+  const game = await open(t);
+  await game.member("OrientationChange", "DeviceCheck", "desktop");
+  await game.resize(1920, 1080);
+  const frame = async () => {
+    await game.step(1);
+    const { width, height } = (await game.node("Frame")).box;
+    return [width, height];
+  };
+  const [wide, high] = await frame();
+  for (const size of [
+    [1080, 1920],
+    [1080, 2400],
+  ]) {
+    await game.resize(...size);
+    const [width, height] = await frame();
+    near(width, high, 1);
+    near(height, wide, 1);
+  }
 });
