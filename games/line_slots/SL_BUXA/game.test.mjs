@@ -1000,8 +1000,10 @@ describe("a second ring, the turbo button and auto spin out of balance", () => {
     await game.untilVisible("BonusStartPopup", { within: 10 });
     await game.checkBalance();
     await game.untilVisible("BonusGame", { within: 3 });
-    assert.deepEqual([await game.text(ring("Lives")), await game.text(ring("TotalWin"))], ["1", "0.25"]);
+    assert.equal(await game.text(ring("TotalWin")), "0.25");
     assert.equal(await litKind(game), null);
+    await game.step(0.45);
+    assert.equal(await game.text(ring("Lives")), "1");
     await game.until(async () => (await game.text(ring("SpinWin"))) === "0.25", { within: 3 });
     assert.equal(await litKind(game), 2);
     await game.rest();
@@ -1376,4 +1378,23 @@ test("details: auto spin sets off with the spin buttons' sound; its stop, the be
   assert.deepEqual(await heard(() => game.tap("AutoSpinStop")), ["click"]);
   await game.rest();
   await game.checkBalance();
+});
+
+test("details: a second ring keeps the last ring's lives and spin win up until its own first spin writes them", async (t) => {
+  const game = await start(t);
+  shape(game, twoSpinRing);
+  await spin(game, "loss");
+  await game.untilVisible("BonusWonPopup", { within: 20 });
+  await game.rest();
+  shape(game, (answer) => {
+    twoSpinRing(answer);
+    Object.assign(answer.bonus.result, { outerElement: [2], innerElements: [[2, 2, 1]], winAmount: [0.25] });
+  });
+  await spin(game, "loss");
+  await game.untilVisible("BonusGame", { within: 10, every: 1 / 60 });
+  assert.deepEqual([await game.text(ring("Lives")), await game.text(ring("SpinWin"))], ["0", "2.5"]);
+  await game.step(0.45);
+  assert.deepEqual([await game.text(ring("Lives")), await game.text(ring("SpinWin"))], ["1", "2.5"]);
+  await game.until(async () => (await game.text(ring("SpinWin"))) === "0.25", { within: 3 });
+  await game.rest();
 });
