@@ -71,6 +71,9 @@ void BonusGame::BuildScreen(Node& features) {
     m_Lives = readout("Lives", -250, "LIFE");
     m_Amount = readout("SpinWin", 0, "SPIN WIN");
     m_TotalWonAmount = readout("TotalWin", 250, "RING PAYS");
+    // What the first ring shows until its first spin writes its own; a later ring keeps the last one's meanwhile.
+    m_Lives->SetText("1");
+    m_Amount->SetText("0");
     Picture(screen, "Title", {.at = {0, 470}, .size = {620, 120}, .sprite = "title-ring"});
     screen.SetActive(false);
 }
@@ -104,8 +107,6 @@ void BonusGame::StartBonus(const RingBonus& armed) {
     Lives = 1;
     finished = false;
     m_TotalWonAmount->SetText(FormatNumber(bonus.amount));
-    m_Lives->SetText(std::to_string(Lives));
-    m_Amount->SetText("0");
 }
 
 void BonusGame::StartBonusGame() {

@@ -1000,8 +1000,10 @@ describe("a second ring, the turbo button and auto spin out of balance", () => {
     await game.untilVisible("BonusStartPopup", { within: 10 });
     await game.checkBalance();
     await game.untilVisible("BonusGame", { within: 3 });
-    assert.deepEqual([await game.text(ring("Lives")), await game.text(ring("TotalWin"))], ["1", "0.25"]);
+    assert.equal(await game.text(ring("TotalWin")), "0.25");
     assert.equal(await litKind(game), null);
+    await game.step(0.45);
+    assert.equal(await game.text(ring("Lives")), "1");
     await game.until(async () => (await game.text(ring("SpinWin"))) === "0.25", { within: 3 });
     assert.equal(await litKind(game), 2);
     await game.rest();
@@ -1376,4 +1378,193 @@ test("details: auto spin sets off with the spin buttons' sound; its stop, the be
   assert.deepEqual(await heard(() => game.tap("AutoSpinStop")), ["click"]);
   await game.rest();
   await game.checkBalance();
+});
+
+test("details: a second ring keeps the last ring's lives and spin win up until its own first spin writes them", async (t) => {
+  const game = await start(t);
+  shape(game, twoSpinRing);
+  await spin(game, "loss");
+  await game.untilVisible("BonusWonPopup", { within: 20 });
+  await game.rest();
+  shape(game, (answer) => {
+    twoSpinRing(answer);
+    Object.assign(answer.bonus.result, { outerElement: [2], innerElements: [[2, 2, 1]], winAmount: [0.25] });
+  });
+  await spin(game, "loss");
+  await game.untilVisible("BonusGame", { within: 10, every: 1 / 60 });
+  assert.deepEqual([await game.text(ring("Lives")), await game.text(ring("SpinWin"))], ["0", "2.5"]);
+  await game.step(0.45);
+  assert.deepEqual([await game.text(ring("Lives")), await game.text(ring("SpinWin"))], ["1", "2.5"]);
+  await game.until(async () => (await game.text(ring("SpinWin"))) === "0.25", { within: 3 });
+  await game.rest();
+});
+
+describe("details: silences, a pushed balance, a second init, the link's faults, the paytable's pays and the ring", () => {
+  const volumeOf = async (game, clip) => (await game.playing()).find((sound) => sound.clip === clip)?.volume ?? 0;
+  const host = (game, word) => game.member("UIManager", "OnFocusChanged", word);
+
+  test("the window's own focus loss silences the game and its return gives the music back", async (t) => {
+    const game = await start(t);
+    near(await volumeOf(game, "music"), 0.6, 0.01);
+    await game.focus(false);
+    await game.step(0.2);
+    assert.equal(await volumeOf(game, "music"), 0);
+    await game.focus(true);
+    await game.step(0.2);
+    near(await volumeOf(game, "music"), 0.6, 0.01);
+  });
+
+  test("music switched off stays off across the host's away and back, and a click is heard again", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Settings", "Music_Button");
+    await host(game, "0");
+    await game.step(0.2);
+    await host(game, "1");
+    await game.step(0.2);
+    assert.equal(await volumeOf(game, "music"), 0);
+    const from = game.sounds.length;
+    await game.tap("SettingsPopup/Close");
+    await game.step(0.05);
+    const clicks = game.sounds.slice(from).filter(({ clip }) => clip === "click");
+    assert.ok(clicks.length === 1 && clicks[0].volume > 0, JSON.stringify(clicks));
+  });
+
+  test("a pushed balance below the stake is shown in three decimals and opens the low balance popup", async (t) => {
+    const game = await start(t);
+    game.server.push("balance:sync", JSON.stringify({ balance: 1.5 }));
+    await game.step(0.3);
+    assert.equal(await game.text("Balance/Value"), "1.500");
+    assert.equal(await game.visible("LowBalancePopup"), true);
+  });
+
+  test("jellies without a scatter win hold still", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => {
+      answer.matrix = [
+        ["11", "5", "11", "5", "11"],
+        ["4", "5", "4", "5", "4"],
+        ["3", "5", "3", "5", "3"],
+      ];
+      answer.payload = { winAmount: 0, wins: [] };
+      answer.scatter = { amount: 0 };
+    });
+    await spin(game, "loss");
+    await game.until(() => spins(game).length === 1);
+    await game.step(2.5);
+    const frames = async () => Promise.all([0, 2, 4].map(async (reel) => (await cell(game, reel, 0)).frame));
+    const first = await frames();
+    await game.step(0.4);
+    assert.deepEqual(await frames(), first);
+    await game.rest();
+  });
+
+  test("the ring's inner coconut plays its frames once stopped", async (t) => {
+    const game = await start(t);
+    shape(game, twoSpinRing);
+    await spin(game, "loss");
+    await game.untilVisible("BonusGame", { within: 10 });
+    await game.until(async () => (await game.text(ring("SpinWin"))) === "5", { within: 3 });
+    const coconut = () => game.node("BonusGame/Ring/Window/Reel2/Cell0/Symbol");
+    assert.equal((await coconut()).sprite, "symbol/10");
+    const seen = new Set();
+    for (let step = 0; step < 12; step++) {
+      await game.step(1 / 20);
+      seen.add((await coconut()).frame);
+    }
+    assert.ok(seen.size > 1, [...seen].join());
+    await game.rest();
+  });
+
+  test("the paytable leaves out a pay of naught, and reads the last three's names in any case", async (t) => {
+    const game = await start(t, {
+      init: (init) => {
+        const { symbols } = init.uiData.paylines;
+        symbols[0].multiplier = [0, 20, 5];
+        symbols[9].name = "wild";
+        symbols[11].name = "Jelly";
+      },
+    });
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    assert.equal(
+      (await game.node("Fruits/Pays0/Text")).markup,
+      "<color=#F8D229>\n4x - 20x</color><color=#F8D229>\n3x - 5x</color>",
+    );
+    await game.tapThrough("PaytablePopup/Next", "PaytablePopup/Next");
+    assert.match(await game.text("Specials/Pays9/Text"), /hibiscus/);
+    assert.equal(await game.text("Specials/Pays11/Text"), "");
+  });
+
+  test("a socket error of an expired session brings the disconnection popup; another only logs", async (t) => {
+    const game = await start(t);
+    game.server.socketError("something else");
+    await game.step(1);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    game.server.socketError("Session expired");
+    await game.untilVisible("DisconnectPopup", { within: 2 });
+    game.takeFaults();
+  });
+
+  test("a second init changes nothing on screen; the next bet step reads its bets", async (t) => {
+    const game = await start(t);
+    const init = rules.init({ player: { balance: 1000 } });
+    // The bet shown stays offered at the same stake; a bet that now stakes otherwise is set again, so that the bar
+    // tells what the next spin takes.
+    init.gameData.bets = [0.1, 3, 5];
+    init.gameData.spinBonus = [9, 9, 9, 9, 9, 9, 9];
+    game.server.push("game:init", JSON.stringify(init));
+    await game.step(0.5);
+    assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["0.1", "2.000"]);
+    shape(game, twoSpinRing);
+    await spin(game, "loss");
+    await game.untilVisible("BonusStartPopup", { within: 10 });
+    assert.deepEqual(await game.texts("BonusPays/Text"), ["2 x", "4 x", "6 x", "8 x", "10 x", "15 x", "25 x"]);
+    await game.rest();
+    await game.tap("TotalBet/BetPlus");
+    assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["3", "60.000"]);
+  });
+
+  test("a pong after the reconnection popup closes it at the next ping step", async (t) => {
+    const game = await start(t);
+    game.server.fault("game:ping", { silence: true, times: 3 });
+    await game.untilVisible("ReconnectPopup", { within: 10, every: 1 / 60 });
+    const opened = game.time;
+    await game.untilHidden("ReconnectPopup", { within: 5, every: 1 / 60 });
+    near(game.time - opened, 2, 0.1);
+    await game.step(4);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    game.takeFaults();
+  });
+
+  test("through the ring the win shows the base round's own and the balance the server's", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => {
+      twoSpinRing(answer);
+      answer.payload.winAmount = 0.25;
+    });
+    await spin(game, "loss");
+    await game.untilVisible("BonusGame", { within: 10 });
+    await game.until(async () => (await game.text(ring("SpinWin"))) === "5", { within: 3 });
+    assert.equal(await game.text("Win/Value"), "0.250");
+    await game.checkBalance();
+    await game.untilVisible("BonusWonPopup", { within: 10 });
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), "0.250");
+    await game.checkBalance();
+  });
+
+  test("the host's away during the ring silences the ring's music, and the return gives it back", async (t) => {
+    const game = await start(t);
+    shape(game, twoSpinRing);
+    await spin(game, "loss");
+    await game.untilVisible("BonusGame", { within: 10 });
+    await game.step(0.2);
+    near(await volumeOf(game, "bonus-music"), 0.6, 0.01);
+    await host(game, "0");
+    await game.step(0.2);
+    assert.equal(await volumeOf(game, "bonus-music"), 0);
+    await host(game, "1");
+    await game.step(0.2);
+    near(await volumeOf(game, "bonus-music"), 0.6, 0.01);
+    await game.rest();
+  });
 });
