@@ -68,6 +68,18 @@ void BonusReelSlot::BetSteps::OfferBets() {
     slot.manager->BindBetButtons(slot.Bets(), [this](int index) { slot.ChooseBet(index); });
 }
 
+// A bet, like a spin, goes by the server's balance: a later init may have moved it off the one shown.
+void BonusReelSlot::BetSteps::CompareBalance() {
+    slot.currentBalance = slot.session->ServerBalance();
+    BetsOf::CompareBalance();
+}
+
+// The stake counts down from the server's balance too, wherever the bar stood.
+void BonusReelSlot::Debit() {
+    if (!session->IsLost() && !doubt->IsInDoubt() && !balanceLeftOut) ShowBalance(currentBalance, options.debitFormat);
+    SlotBehaviour::Debit();
+}
+
 // A replay of a respin run sends nothing and takes no stake: it lands the symbol reels at once on the result that
 // started the run, while the bonus reel stands still.
 Routine BonusReelSlot::Round() {

@@ -44,9 +44,11 @@ private:
         void RefreshPays() override;
         void ShowFirstTexts() override;
         void OfferBets() override;
+        void CompareBalance() override;
     };
 
     Routine Round() override;
+    void Debit() override;
 
     struct ReelSteps : ReelsOf<BonusReelSlot> {
         using ReelsOf::ReelsOf;

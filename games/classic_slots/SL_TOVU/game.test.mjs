@@ -1634,3 +1634,43 @@ describe("the spin sound of rounds that start by themselves, auto spin's pause, 
     assert.ok(!heard.includes("win"), heard.join());
   });
 });
+
+test("a later init's balance is the one that a bet, a spin and its stake go by, though the bar shows it only with the spin", async (t) => {
+  const game = await start(t);
+  const later = (balance) => {
+    game.server.balance = balance;
+    game.server.push("game:init", JSON.stringify(server.init({ player: { balance } })));
+  };
+  later(0.2);
+  await game.step(0.2);
+  assert.deepEqual([await game.text("Balance/Value"), await game.visible("LowBalancePopup")], ["1000.00", false]);
+  await chooseBet(game, 0);
+  assert.equal(await game.visible("LowBalancePopup"), true, "the bet is checked against the server's balance");
+  await game.tap("LowBalancePopup/Ok");
+  await game.tap("Spin");
+  await game.step(1.5);
+  assert.deepEqual([spins(game).length, await game.visible("LowBalancePopup")], [0, true]);
+  await game.tap("LowBalancePopup/Ok");
+
+  // The stake counts down from the server's balance, not from the one shown.
+  later(50);
+  await game.step(0.2);
+  assert.equal(await game.text("Balance/Value"), "1000.00");
+  game.server.fault("SPIN", { delay: 2000, times: 1 });
+  await spin(game, "loss");
+  // Once the reels have all started.
+  await game.step(0.05);
+  const counted = [];
+  for (let step = 0; step < 19; step++) {
+    await game.step(0.05);
+    counted.push(Number(await game.text("Balance/Value")));
+  }
+  assert.ok(
+    counted.every((shown) => shown >= 49.5 && shown <= 50),
+    counted.join(" "),
+  );
+  assert.equal(counted.at(-1), 49.5);
+  await game.rest({ within: 15 });
+  assert.equal(spins(game).length, 1);
+  await game.checkBalance();
+});
