@@ -1345,19 +1345,28 @@ describe("a further look from the middle of the keno's rules", () => {
     }
   });
 
-  test("while a draw runs the board and the quick picks take no taps", async (t) => {
+  test("while a draw runs the board, the quick picks and the strip's arrows take no taps", async (t) => {
     const game = await start(t);
     await pick(game, 1, 2);
     game.server.force({ drawn: twenty(40) });
     game.server.fault("DRAW", { delay: 1000, times: 1 });
+    const arrows = async () => [
+      (await game.node("ScrollLeft")).interactable,
+      (await game.node("ScrollRight")).interactable,
+    ];
     await game.tap("Play");
     await game.step(0.2);
     assert.deepEqual(
       [await game.tappable("Board/Number30"), await game.tappable("Count5"), await game.tappable("Shuffle")],
       [false, false, false],
     );
+    assert.deepEqual(await arrows(), [false, false]);
+    // Still locked while the balls fall.
+    await game.step(1.5);
+    assert.deepEqual(await arrows(), [false, false]);
     await game.rest();
     assert.deepEqual(await showing(game, "picked"), [1, 2]);
+    assert.deepEqual(await arrows(), [false, true]);
   });
 
   test("a tall size from the host turns the screen a quarter after 0.2 s and is logged; a bad one only warns", async (t) => {

@@ -2574,3 +2574,23 @@ test("a new hand-off counts unanswered pings from its first interval, before the
   await game.untilVisible("DisconnectPopup", { within: 8 });
   game.takeFaults();
 });
+
+test("pings unanswered before the init count for nothing; once it is handled the second one shows the popup", async (t) => {
+  const game = await launch(t, "SL_JOZA");
+  await game.leave();
+  game.server.fault("game:ping", { silence: true });
+  game.server.fault("game:init", { delay: 9000, times: 1 });
+  await game.enter({ ready: false });
+  let shown = false;
+  for (let i = 0; i < 80; i++) {
+    shown ||= await game.visible("ReconnectPopup");
+    await game.step(0.1);
+  }
+  assert.equal(shown, false, "a reconnection popup before the init");
+  const entered = game.entered.length;
+  await game.until(() => game.entered.length > entered, { within: 5 });
+  const at = game.time;
+  await game.untilVisible("ReconnectPopup/text=2 / 5", { within: 8 });
+  assert.ok(game.time - at > 2 && game.time - at < 6.1, `popup ${game.time - at} s after the init`);
+  game.takeFaults();
+});

@@ -1903,3 +1903,24 @@ test("a popup closed by its button swells to 1.1 in 0.1 s, shrinks away in 0.2 s
   await game.step(0.5);
   near((await game.node("ErrorPopup")).scale.x, 1, 0.001);
 });
+
+test("a hand-off with a new token and an empty namespace joins the namespace in use again", async (t) => {
+  const game = await launch(t, "SL_RG");
+  const { server } = game;
+  const joined = [];
+  for (const nameSpace of ["elsewhere", ""]) {
+    const before = [server.received("connect /elsewhere").length, server.received("connect /").length];
+    const token = await server.launchToken("SL_RG");
+    await game.member("SocketIOManager", "ReceiveAuthToken", server.url, token, nameSpace);
+    await game.step(0.5);
+    joined.push([
+      server.received("connect /elsewhere").length - before[0],
+      server.received("connect /").length - before[1],
+      server.received("connect /elsewhere").at(-1)?.auth?.token === token,
+    ]);
+  }
+  assert.deepEqual(joined, [
+    [1, 0, true],
+    [1, 0, true],
+  ]);
+});
