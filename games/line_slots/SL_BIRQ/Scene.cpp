@@ -166,6 +166,8 @@ void BuildScene(Node& root) {
     options.session.background.repeatedLossRestarts = true;
     // An address that is not absolute fails the hand-off, to the platform, and opens nothing.
     options.session.badAddressFailsHandOff = true;
+    // A connect that fails or times out is only logged: the platform's wait for the game's entry ends it.
+    options.session.failedConnectLosesLink = false;
     // Every message brings the player's balance, whatever its id, and the landing reels show the last one.
     options.session.unaskedTellsBalance = true;
     // Every popup opened again while it shows clicks as its first opening did, the disconnection popup among them.

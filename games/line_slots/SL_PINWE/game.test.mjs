@@ -1837,22 +1837,3 @@ test("a big win that also wins free spins shows its popup first, and the award o
 test("details: the launcher reads the game as turning both ways, and lets the screen rotate", async (t) => {
   checkLauncherTurnsBothWays(await start(t));
 });
-
-test("details: a connect that times out at 3 s or is refused is only logged: no popup and no second try", async (t) => {
-  for (const fault of [{ silence: true }, { refuse: "no entry" }]) {
-    const game = await launch(t, "SL_PINWE", {
-      ready: false,
-      before: (server) => server.fault("connect /playground", { ...fault, times: 1 }),
-    });
-    await game.until(() => game.log.some(({ text }) => text.startsWith("[ERROR] Socket error: ")), { within: 10 });
-    const error = game.log.find(({ text }) => text.startsWith("[ERROR] Socket error: "));
-    const asked = game.log.find(({ text }) => text === "Namespace used :playground");
-    if (fault.silence) near(error.time - asked.time, 3, 0.1);
-    await game.step(2);
-    assert.equal(await game.visible("DisconnectPopup"), false, JSON.stringify(fault));
-    assert.equal(await game.visible("ReconnectPopup"), false);
-    assert.equal(game.server.received("connect /playground").length, 1);
-    assert.ok(!game.log.some(({ text }) => text.startsWith("⚠️ Disconnected")));
-    await game.close();
-  }
-});

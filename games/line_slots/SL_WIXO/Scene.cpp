@@ -212,6 +212,8 @@ void BuildScene(Node& root) {
     options.session.background.repeatedLossRestarts = true;
     // An address that is not absolute fails the hand-off, to the platform, and opens nothing.
     options.session.badAddressFailsHandOff = true;
+    // A connect that fails or times out is only logged: the platform's wait for the game's entry ends it.
+    options.session.failedConnectLosesLink = false;
     options.interface.lostAgainClicks = true;
     Cabinet cabinet = BuildCabinet(root, options);
     // Every popup that closes takes the backdrop with it, whatever still shows, unless the game is lost.
