@@ -43,10 +43,10 @@ FreeGames::FreeGames(const Slot::Client& client, FeatureVideos& videos, Celebrat
     counter = client.logo->AddChild("FreeGamesCount");
     // The mode's heading keeps the logo's margin from the top of the window, its count close under it.
     modeTitle = Picture(*counter, "Mode", {.at = {0, 13}, .size = {620, 110}});
-    // The count is the number alone; its caption stands before it.
-    countText = Title(*counter, "Count", {.at = {170, -60}, .size = {160, 70}, .fontSize = 56, .align = Align::Left});
+    // The count is the number alone; its caption stands before it, the two together under the middle of the heading.
+    countText = Title(*counter, "Count", {.at = {255, -60}, .size = {160, 70}, .fontSize = 56, .align = Align::Left});
     countCaption =
-        Title(*counter, "CountCaption", {.at = {-150, -60}, .size = {440, 70}, .fontSize = 56, .align = Align::Right});
+        Title(*counter, "CountCaption", {.at = {-65, -60}, .size = {440, 70}, .fontSize = 56, .align = Align::Right});
     countCaption->SetText("FREE GAMES LEFT");
     lastFreeGameSign = Title(*counter, "LastFreeGame", {.at = {0, -60}, .size = {600, 70}, .fontSize = 56});
     lastFreeGameSign->SetText("LAST FREE GAME");

@@ -8,8 +8,9 @@ namespace {
 // The dancers wait beyond the edges of the widest window.
 constexpr Vec2 BlueLadyStartPos{-1700, -120}, BlueLadyEndPos{-620, -120};
 constexpr Vec2 YellowLadyStartPos{1700, -120}, YellowLadyEndPos{640, -120};
-constexpr Vec2 bonusWheelAt{0, 30};
-constexpr float bonusWheelScale = 1.3f;
+// In the bonus the wheel grows in the middle, its pointer clear of the banner and its rim clear of the spin button.
+constexpr Vec2 bonusWheelAt{0, 32};
+constexpr float bonusWheelScale = 1.12f;
 constexpr float reelsAside = -1900;
 
 } // namespace

@@ -449,6 +449,28 @@ test("the parrot and the maracas stand at the backdrop's edges only in windows w
   await checkEdgeScenery(await launch(t, "SL_DUWA"), { selector: "Scenery", aspect: 2.05 });
 });
 
+test("the wheel of a bonus stands whole between the banner and the spin button in every shape of window", async (t) => {
+  const game = await start(t);
+  const round = ({ x, y, width, height }) => ({ x: x + width / 2, y: y + height / 2, r: Math.min(width, height) / 2 });
+  const faults = [];
+  for (const [width, height] of [LANDSCAPE, [1920, 1080], [1280, 720], PORTRAIT]) {
+    await game.resize(width, height);
+    await game.step(0.5);
+    await spin(game, "wheel prize");
+    // The wheel grows as it comes to the middle; once it has, the bonus stands as it spins.
+    await game.until(async () => (await game.node("Bonus")).scale.x > 1.05, { within: 8 });
+    await game.step(1);
+    const wheel = round((await game.node("Bonus/WheelBorder")).box);
+    const button = round((await game.node("Spin")).box);
+    const gap = Math.hypot(wheel.x - button.x, wheel.y - button.y) - wheel.r - button.r;
+    if (gap < 0) faults.push(`${width}x${height}: the rim runs ${Math.round(-gap)} px over the spin button`);
+    if (!apart((await game.node("Bonus/Pointer")).box, (await game.node("BonusBanner")).box))
+      faults.push(`${width}x${height}: the pointer stands on the banner`);
+    await game.rest();
+  }
+  assert.deepEqual(faults, []);
+});
+
 test("the parrot shows only where it stands clear of the wheel", async (t) => {
   const game = await launch(t, "SL_DUWA");
   const over = [];
