@@ -1484,3 +1484,15 @@ test("details: in a tall window a device code names a phone by its keywords in a
     assert.equal(Math.round((((await game.node("OC/Stage")).rotation % 360) + 360) % 360), turn, code);
   }
 });
+
+test("details: an init that cannot be read fails the start at once, and no music starts", async (t) => {
+  const game = await prepare(t, "SL_TIKO", { before: (server) => server.fault("game:init", { malformed: true }) });
+  await game.enter({ ready: false });
+  const failed = await game.timeUntil(() => game.visible("ErrorPopup/text=Game failed to initialize."), { within: 30 });
+  assert.ok(failed < 2, `the start failed ${failed} s in`);
+  await game.step(1);
+  assert.deepEqual(
+    game.sounds.filter(({ loop, clip }) => loop && clip.endsWith("music")),
+    [],
+  );
+});

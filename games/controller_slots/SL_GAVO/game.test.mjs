@@ -1088,3 +1088,27 @@ test("out of focus every sound is muted, and its return brings back the choice m
   assert.ok((await heard()).some(({ clip }) => clip === "reelspin"));
   await game.rest();
 });
+
+test("details: coins cut off in their flight by the panel's close fly whole again, 12 a batch, at the next big win", async (t) => {
+  const game = await open(t, "SL_GAVO");
+  const flying = async () => {
+    const coins = await game.nodes("WinPanel/Coins/Coin");
+    const shown = await Promise.all(coins.map((_, i) => game.node(`WinPanel/Coins/Coin[${i}]`)));
+    return shown.filter((coin) => coin.on !== false && coin.visible !== false);
+  };
+  await spin(game, "win of seven bets");
+  await untilLanded(game);
+  await game.step(1.5);
+  assert.ok((await flying()).length > 12);
+  // The next spin closes the panel while coins are still in the air; their flights end where they are.
+  await spin(game, "win of seven bets");
+  await game.step(0.6);
+  assert.deepEqual(await flying(), []);
+  await untilLanded(game);
+  await game.until(async () => (await game.node("WinPanel")).alpha > 0, { every: 0 });
+  await game.until(async () => (await flying()).length > 0, { every: 0, within: 2 });
+  assert.equal((await flying()).length, 12);
+  await game.step(0.35);
+  assert.equal((await flying()).length, 24);
+  await game.rest();
+});

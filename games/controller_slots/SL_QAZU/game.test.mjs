@@ -1402,3 +1402,22 @@ test("details: until its init the game takes no press, the spin button under the
   await game.untilTappable("Spin", { within: 10 });
   assert.equal(await game.visible("RaycastBlocker"), false);
 });
+
+test("details: a socket error is logged in its words; only one that says the session expired loses the link", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  const from = game.log.length;
+  game.server.socketError("hiccup");
+  await game.frames(3);
+  const told = () => game.log.slice(from).map(({ level, text }) => `${level} ${text}`);
+  assert.ok(told().includes("error [ERROR] Socket error: hiccup"), told().join("\n"));
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  assert.ok(!told().some((line) => line.includes("Disconnected from server.")));
+  game.server.socketError("Session expired");
+  await game.frames(3);
+  assert.ok(told().includes("error [ERROR] Socket error: Session expired"), told().join("\n"));
+  assert.ok(told().includes("warning Session expired detected"), told().join("\n"));
+  assert.ok(told().includes("warning ⚠️ Disconnected from server."), told().join("\n"));
+  assert.equal(await game.visible("DisconnectPopup"), true);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});

@@ -1194,3 +1194,15 @@ test("details: a hand-off without an address connects to the settings' developme
 test("details: a later init's line table gives the cells that a win lights", async (t) => {
   await laterInitLightsItsCells(await start(t));
 });
+
+test("details: a link lost while the game is leaving opens no disconnection popup, and the quit popup stays", async (t) => {
+  const game = await start(t);
+  await game.back();
+  await game.untilVisible("QuitPopup");
+  await game.tap("QuitPopup/Yes");
+  game.server.drop();
+  await game.frames(3);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  assert.equal(await game.visible("QuitPopup"), true);
+  await game.untilLeft();
+});

@@ -3090,3 +3090,23 @@ test("coming-soon puffs drift to alternate sides: the odd ones left, the even on
     `${drift}`,
   );
 });
+
+test("details: a bonus announced again in the midst of its drop drops once more from its new turn, and the first drop is gone", async (t) => {
+  const { game, push } = await atTable(t);
+  await push("game:round_start", { startedAt: 0, bettingEndTime: 14_000, serverTime: 0 });
+  await game.step(1);
+  await push("game:bonus", { bonus: { small: [2], odd: [3] } });
+  await game.step(0.2);
+  const heard = game.sounds.length;
+  await push("game:bonus", { bonus: { odd: [5], small: [4] } });
+  const badge = () => game.node("BonusIndicator_small");
+  assert.equal(await game.visible("BonusIndicator_small"), false, "hidden until its turn comes");
+  await game.until(() => game.visible("BonusIndicator_small"), { within: 0.2 });
+  near((await badge()).scale.x, 3.5, 0.3);
+  await game.step(0.45 + 0.3 + 0.1);
+  const rest = await badge();
+  assert.deepEqual([rest.scale.x, rest.position.x, rest.position.y], [1, 0, 0]);
+  const drops = game.sounds.slice(heard).filter(({ clip }) => clip === "bonus-spawn");
+  assert.equal(drops.length, 2);
+  near(drops[1].time - drops[0].time, 0.06, 1 / 60);
+});

@@ -1445,3 +1445,26 @@ test("details: the balance of the answer to the way home shows on the level page
   await game.untilTappable("HomePage/casual");
   assert.equal(await game.text("Profile/Balance"), "1234.50");
 });
+
+test("details: the winnings are dealt chip by chip over the winning options that hold chips, or all onto the first winning option", async (t) => {
+  // Andar's second card wins: the first card's option, andar and the count of 1 to 5 cards win, in that order.
+  for (const [sides, shown] of [
+    // No chip lies on a winning option: every chip of the payout goes to the first of them.
+    [["bahar"], { first_1_andar: ["300", "300"], andar: ["", ""], s_1_5: ["", ""] }],
+    // Andar and the count hold chips: 100 to andar, 100 to the count, 100 to andar again.
+    [["andar", "s_1_5"], { first_1_andar: ["", ""], andar: ["200", "300"], s_1_5: ["100", "10"] }],
+  ]) {
+    const { game, server } = await toCashout(t, "ML_KUVX", sides);
+    server.push("game:cashout", { payouts: [{ username: "demo", win: 300, balance: 1280 }] });
+    await game.step(3.3);
+    const read = async (tile) =>
+      Promise.all(
+        ["TotalBet", "MyBet"].map(async (text) =>
+          (await game.visible(`Board/${tile}/${text}`)) ? await game.text(`Board/${tile}/${text}`) : "",
+        ),
+      );
+    const seen = {};
+    for (const tile of Object.keys(shown)) seen[tile] = await read(tile);
+    assert.deepEqual(seen, shown, `staked on ${sides}`);
+  }
+});
