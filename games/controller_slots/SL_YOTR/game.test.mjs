@@ -1201,6 +1201,67 @@ describe("the coin gamble's half stakes, odd coins and collected amounts", () =>
   });
 });
 
+describe("a second gamble", () => {
+  const draw = async (game, fate, side) => {
+    game.server.force(fate);
+    await game.untilTappable(side, { within: 10 });
+    const asked = game.server.requests.length;
+    await game.tap(side);
+    await game.until(() => game.server.requests.length > asked);
+    await game.untilTappable("Gamble/Card/Collect", { within: 10 });
+  };
+  const collect = async (game) => {
+    await game.tap("Gamble/Card/Collect");
+    await game.untilHidden("Gamble");
+  };
+
+  test("opens on the whole stake with three chances again, after one that ended on half", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await game.play("big win");
+    await game.tap("Double");
+    await game.tap("Gamble/Card/Half");
+    await draw(game, "coin lands wrong", "Gamble/Card/Head");
+    await draw(game, "coin lands wrong", "Gamble/Card/Head");
+    await collect(game);
+    await game.play("big win");
+    await game.tap("Double");
+    const win = loggedResult(game).payload.winAmount;
+    assert.deepEqual(await Promise.all(["All", "Half"].map((stake) => game.visible(`Gamble/Card/${stake}/Selected`))), [
+      true,
+      false,
+    ]);
+    assert.deepEqual(
+      await Promise.all(["Bank", "Stake", "Potential"].map((name) => game.text(`Gamble/Card/${name}/Value`))),
+      [win.toFixed(4), win.toFixed(4), (2 * win).toFixed(4)],
+    );
+    await game.tap("Gamble/Card/Half");
+    for (const loss of [1, 2]) {
+      await draw(game, "coin lands wrong", "Gamble/Card/Head");
+      assert.equal(game.server.requests.at(-1).payload.Event, "draw", `loss ${loss} leaves the card open`);
+    }
+    await game.tap("Gamble/Card/All");
+    await draw(game, "coin lands right", "Gamble/Card/Head");
+    assert.equal(game.server.requests.at(-1).payload.gambleOption, "ALL");
+    await collect(game);
+    await game.checkBalance();
+  });
+
+  test("shows the coin on the face that the last draw left it on", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await game.play("line win");
+    await game.tap("Double");
+    await draw(game, "coin lands right", "Gamble/Card/Tail");
+    assert.equal((await game.node("Gamble/Card/Coin")).sprite, "coin-tail");
+    await collect(game);
+    await game.play("line win");
+    await game.tap("Double");
+    assert.equal((await game.node("Gamble/Card/Coin")).sprite, "coin-tail");
+    game.server.force("coin lands right");
+    await game.tap("Gamble/Card/Head");
+    assert.equal((await game.node("Gamble/Card/Coin")).sprite, "coin-tail", "the turn starts from that face");
+  });
+});
+
 describe("the paytable's pages", () => {
   test("the paytable's arrows stop at its first and last pages", async (t) => {
     const game = await open(t, "SL_YOTR");
