@@ -476,6 +476,48 @@ test("auto spin runs through free spins and goes on with the spins that were lef
   await game.checkBalance();
 });
 
+test("an auto spin's win shows all its lines together until the next spin, never one at a time", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  game.server.force("line win");
+  game.server.force("loss");
+  await game.tapThrough("Auto", "AutoSpinPopup/Preset15");
+  await game.tap("AutoSpinPopup/Start");
+  await game.untilVisible("WinPopup", { within: 10 });
+  const won = loggedResult(game).payload.lineWins.map(({ lineIndex }) => lineIndex);
+  assert.ok(won.length > 1, "the outcome wins on more than one line");
+  const looks = [];
+  while (game.server.requests.length < 2) {
+    looks.push({
+      plates: (await Promise.all([0, 1, 2].map((row) => game.visible(`LineWin${row}`)))).some(Boolean),
+      lines: (await Promise.all(won.map((line) => game.visible(`Paylines/Line${line}`)))).every(Boolean),
+    });
+    await game.step(0.2);
+  }
+  assert.ok(
+    looks.every(({ plates, lines }) => !plates && lines),
+    JSON.stringify(looks),
+  );
+  await game.tap("AutoStop");
+  await game.rest();
+});
+
+test("a free spin whose answer names one pair less puts out that pair's marker before the next", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup");
+  for (let spin = 0; spin < 8; spin++) game.server.force("loss");
+  // The first free spin's answer keeps only the vampire's pair.
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: ({ features }) => features.freeSpin.substitutions.vampHuman.splice(1),
+  });
+  await game.until(() => game.server.requests.length === 2, { within: 10, every: 0 });
+  assert.ok(await game.visible("Markers/Blue1"), "the answer is not read before the spin is done");
+  await game.until(() => game.server.requests.length === 3, { within: 20, every: 0 });
+  assert.deepEqual([await game.visible("Markers/Red2"), await game.visible("Markers/Blue1")], [true, false]);
+  await game.rest();
+});
+
 test("auto spin stopped during free spins does not take up again after them", async (t) => {
   const game = await open(t, "SL_YOTR");
   game.server.force("free spins");
