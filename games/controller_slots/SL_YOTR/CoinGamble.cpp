@@ -84,7 +84,7 @@ void GameManager::OnInitGamble() {
     ChangeGambleType(false);
     bankAmount = result.payload.winAmount;
     UpdategambleInfo(bankAmount, false);
-    gamble.coin->SetSprite("coin-head");
+    // The coin keeps the face that the last draw left it on.
     gamble.gambleObject->SetActive(true);
     gambleChance = halfStakeLosses;
     LockGamble(false);

@@ -476,6 +476,48 @@ test("auto spin runs through free spins and goes on with the spins that were lef
   await game.checkBalance();
 });
 
+test("an auto spin's win shows all its lines together until the next spin, never one at a time", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  game.server.force("line win");
+  game.server.force("loss");
+  await game.tapThrough("Auto", "AutoSpinPopup/Preset15");
+  await game.tap("AutoSpinPopup/Start");
+  await game.untilVisible("WinPopup", { within: 10 });
+  const won = loggedResult(game).payload.lineWins.map(({ lineIndex }) => lineIndex);
+  assert.ok(won.length > 1, "the outcome wins on more than one line");
+  const looks = [];
+  while (game.server.requests.length < 2) {
+    looks.push({
+      plates: (await Promise.all([0, 1, 2].map((row) => game.visible(`LineWin${row}`)))).some(Boolean),
+      lines: (await Promise.all(won.map((line) => game.visible(`Paylines/Line${line}`)))).every(Boolean),
+    });
+    await game.step(0.2);
+  }
+  assert.ok(
+    looks.every(({ plates, lines }) => !plates && lines),
+    JSON.stringify(looks),
+  );
+  await game.tap("AutoStop");
+  await game.rest();
+});
+
+test("a free spin whose answer names one pair less puts out that pair's marker before the next", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup");
+  for (let spin = 0; spin < 8; spin++) game.server.force("loss");
+  // The first free spin's answer keeps only the vampire's pair.
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: ({ features }) => features.freeSpin.substitutions.vampHuman.splice(1),
+  });
+  await game.until(() => game.server.requests.length === 2, { within: 10, every: 0 });
+  assert.ok(await game.visible("Markers/Blue1"), "the answer is not read before the spin is done");
+  await game.until(() => game.server.requests.length === 3, { within: 20, every: 0 });
+  assert.deepEqual([await game.visible("Markers/Red2"), await game.visible("Markers/Blue1")], [true, false]);
+  await game.rest();
+});
+
 test("auto spin stopped during free spins does not take up again after them", async (t) => {
   const game = await open(t, "SL_YOTR");
   game.server.force("free spins");
@@ -1198,6 +1240,67 @@ describe("the coin gamble's half stakes, odd coins and collected amounts", () =>
     assert.equal(await game.text("Win/Value"), "7.250");
     assert.equal(await state(game), "you Won: 7.250 ");
     assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+  });
+});
+
+describe("a second gamble", () => {
+  const draw = async (game, fate, side) => {
+    game.server.force(fate);
+    await game.untilTappable(side, { within: 10 });
+    const asked = game.server.requests.length;
+    await game.tap(side);
+    await game.until(() => game.server.requests.length > asked);
+    await game.untilTappable("Gamble/Card/Collect", { within: 10 });
+  };
+  const collect = async (game) => {
+    await game.tap("Gamble/Card/Collect");
+    await game.untilHidden("Gamble");
+  };
+
+  test("opens on the whole stake with three chances again, after one that ended on half", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await game.play("big win");
+    await game.tap("Double");
+    await game.tap("Gamble/Card/Half");
+    await draw(game, "coin lands wrong", "Gamble/Card/Head");
+    await draw(game, "coin lands wrong", "Gamble/Card/Head");
+    await collect(game);
+    await game.play("big win");
+    await game.tap("Double");
+    const win = loggedResult(game).payload.winAmount;
+    assert.deepEqual(await Promise.all(["All", "Half"].map((stake) => game.visible(`Gamble/Card/${stake}/Selected`))), [
+      true,
+      false,
+    ]);
+    assert.deepEqual(
+      await Promise.all(["Bank", "Stake", "Potential"].map((name) => game.text(`Gamble/Card/${name}/Value`))),
+      [win.toFixed(4), win.toFixed(4), (2 * win).toFixed(4)],
+    );
+    await game.tap("Gamble/Card/Half");
+    for (const loss of [1, 2]) {
+      await draw(game, "coin lands wrong", "Gamble/Card/Head");
+      assert.equal(game.server.requests.at(-1).payload.Event, "draw", `loss ${loss} leaves the card open`);
+    }
+    await game.tap("Gamble/Card/All");
+    await draw(game, "coin lands right", "Gamble/Card/Head");
+    assert.equal(game.server.requests.at(-1).payload.gambleOption, "ALL");
+    await collect(game);
+    await game.checkBalance();
+  });
+
+  test("shows the coin on the face that the last draw left it on", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await game.play("line win");
+    await game.tap("Double");
+    await draw(game, "coin lands right", "Gamble/Card/Tail");
+    assert.equal((await game.node("Gamble/Card/Coin")).sprite, "coin-tail");
+    await collect(game);
+    await game.play("line win");
+    await game.tap("Double");
+    assert.equal((await game.node("Gamble/Card/Coin")).sprite, "coin-tail");
+    game.server.force("coin lands right");
+    await game.tap("Gamble/Card/Head");
+    assert.equal((await game.node("Gamble/Card/Coin")).sprite, "coin-tail", "the turn starts from that face");
   });
 });
 
