@@ -94,6 +94,11 @@ Routine WaysSlot::Flicker(std::string first, std::string second) {
     }
 }
 
+void WaysSlot::RefuseSpin() {
+    FlickerText(IsFreeSpin() ? "Free spins in progress !!!" : "Good luck !!!", "");
+    SlotBehaviour::RefuseSpin();
+}
+
 Json WaysSlot::SpinRequest() const {
     return {{"betIndex", BetCounter}, {"Event", ""}, {"index", Json::Array()}, {"option", 0}, {"cardSelected", ""}};
 }
@@ -118,13 +123,14 @@ bool WaysSlot::IsFiveOfAKind(const std::vector<WaysWin>& combinations, const Sym
     return five;
 }
 
-void WaysSlot::Lines::ClearWins() {
-    slot.PlayStopAnimation(false);
-    LinesOf::ClearWins();
-}
+// A press leaves the last win on show: a spin refused for the balance goes on showing it, and the round takes it
+// away as its reels start.
+void WaysSlot::Lines::ClearWins() {}
 
 Routine WaysSlot::ReelSteps::StartReels() {
     slot.m_GambleController->ResetToDefault();
+    slot.PlayStopAnimation(false);
+    slot.winLines->SlotLines::ClearWins();
     slot.FlickerText(slot.IsFreeSpin() ? "Free spins in progress !!!" : "Good luck !!!", "");
     slot.SetMainSlotMask(true);
     co_await ReelsOf::StartReels();

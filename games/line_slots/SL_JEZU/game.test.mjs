@@ -1610,3 +1610,27 @@ test("details: while a draw or a take waits for its answer, no press of the tabl
   await game.rest();
   await game.checkBalance();
 });
+
+test("details: a spin refused for the balance leaves the last win's combinations showing in turn, and its gamble offered", async (t) => {
+  const game = await start(t, 3);
+  await spin(game, "gamble won");
+  await game.untilTappable("Gamble", { within: 15 });
+  await game.until(async () => (await lit(game)).length > 0, { within: 3 });
+  await game.tap("MaxBet");
+  if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+  // Pressed while the line blinks off, which the press starts over.
+  await game.until(async () => (await game.text("MainDisplayText")) === "", { within: 3, every: 1 / 60 });
+  await game.tap("Spin");
+  await game.step(0.05);
+  assert.equal(await game.visible("LowBalancePopup"), true);
+  assert.equal(sent(game, "SPIN").length, 1);
+  // The press says good luck before the balance is looked at, as every press does.
+  assert.equal(await game.text("MainDisplayText"), "Good luck !!!");
+  assert.notDeepEqual(await lit(game), [], "the combination on show");
+  assert.equal(await game.visible("Gamble"), true);
+  // The loop goes on round its combinations.
+  await game.tap("LowBalancePopup/Ok");
+  let shown = 0;
+  for (let step = 0; step < 30; step++, await game.step(0.2)) if ((await lit(game)).length > 0) shown++;
+  assert.ok(shown > 15, `lit in ${shown} of 30 looks`);
+});
