@@ -245,9 +245,11 @@ Routine WaysSlot::Tail() {
 }
 
 Routine WaysSlot::StartFreeSpinFeature() {
+    const bool fromAutoSpin = IsAutoSpin();
     const bool running = runs->BeginFreeSpinRun();
     runs->FreeSpinRoutine.Stop();
-    co_await Wait(0.1f);
+    // Auto spin stands aside a tenth of a second before the award.
+    if (fromAutoSpin) co_await Wait(0.1f);
     co_await WaitUntil([this] { return firstLoopDone; }, 1.5);
     PlayStopAnimation(false);
     if (!running || freeSpin.extraSpinsTriggered >= 1)

@@ -1634,3 +1634,15 @@ test("details: a spin refused for the balance leaves the last win's combinations
   for (let step = 0; step < 30; step++, await game.step(0.2)) if ((await lit(game)).length > 0) shown++;
   assert.ok(shown > 15, `lit in ${shown} of 30 looks`);
 });
+
+test("details: free spins won by a manual spin without combinations pop up as the reels come to rest", async (t) => {
+  const game = await start(t);
+  await spin(game, "two combinations");
+  await game.rest();
+  game.server.fault("SPIN", { times: 1, edit: (answer) => Object.assign(answer.payload, { wins: [], winAmount: 0 }) });
+  await spin(game, "free spins");
+  // The wins' count changes as the round's presentation starts.
+  await game.until(async () => (await game.text("LeftBar/Text")) === "0", { within: 10, every: 1 / 60 });
+  near(await game.timeUntil(() => game.visible("FreeSpinPopup"), { within: 5, every: 1 / 60 }), 0, 0.02);
+  await game.rest({ within: 200 });
+});
