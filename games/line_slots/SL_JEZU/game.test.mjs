@@ -1646,3 +1646,43 @@ test("details: free spins won by a manual spin without combinations pop up as th
   near(await game.timeUntil(() => game.visible("FreeSpinPopup"), { within: 5, every: 1 / 60 }), 0, 0.02);
   await game.rest({ within: 200 });
 });
+
+test("details: a win of five bets without a combination to show opens no popup and sounds nothing, but offers the gamble", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: (answer) => Object.assign(answer.payload, { wins: [], winAmount: 2.5 }),
+  });
+  await spin(game, "five bets");
+  await game.untilTappable("Gamble", { within: 10 });
+  assert.equal(await game.visible("WinPopup"), false);
+  assert.deepEqual([played(game, "fanfare"), played(game, "win")], [0, 0]);
+});
+
+test("details: the gamble's requests carry bet index 0 whatever bet won the stake", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("BetPlus", "BetPlus");
+  await spin(game, "gamble won");
+  await game.untilTappable("Gamble", { within: 15 });
+  await game.tap("Gamble");
+  await game.untilTappable("GamblePanel/Table/Black", { within: 3 });
+  await game.tap("GamblePanel/Table/Black");
+  await game.untilTappable("GamblePanel/Table/Take", { within: 7 });
+  await game.tap("GamblePanel/Table/Take");
+  await game.untilHidden("GamblePanel", { within: 3 });
+  const payloads = (type) => sent(game, type).map((text) => JSON.parse(text).payload);
+  assert.deepEqual(
+    payloads("SPIN").map(({ betIndex }) => betIndex),
+    [2],
+  );
+  assert.deepEqual(
+    payloads("GAMBLE").map(({ betIndex, Event }) => [Event, betIndex]),
+    [
+      ["init", 0],
+      ["draw", 0],
+      ["collect", 0],
+    ],
+  );
+  await game.rest();
+  await game.checkBalance();
+});
