@@ -94,6 +94,11 @@ Routine WaysSlot::Flicker(std::string first, std::string second) {
     }
 }
 
+void WaysSlot::RefuseSpin() {
+    FlickerText(IsFreeSpin() ? "Free spins in progress !!!" : "Good luck !!!", "");
+    SlotBehaviour::RefuseSpin();
+}
+
 Json WaysSlot::SpinRequest() const {
     return {{"betIndex", BetCounter}, {"Event", ""}, {"index", Json::Array()}, {"option", 0}, {"cardSelected", ""}};
 }
@@ -118,13 +123,14 @@ bool WaysSlot::IsFiveOfAKind(const std::vector<WaysWin>& combinations, const Sym
     return five;
 }
 
-void WaysSlot::Lines::ClearWins() {
-    slot.PlayStopAnimation(false);
-    LinesOf::ClearWins();
-}
+// A press leaves the last win on show: a spin refused for the balance goes on showing it, and the round takes it
+// away as its reels start.
+void WaysSlot::Lines::ClearWins() {}
 
 Routine WaysSlot::ReelSteps::StartReels() {
     slot.m_GambleController->ResetToDefault();
+    slot.PlayStopAnimation(false);
+    slot.winLines->SlotLines::ClearWins();
     slot.FlickerText(slot.IsFreeSpin() ? "Free spins in progress !!!" : "Good luck !!!", "");
     slot.SetMainSlotMask(true);
     co_await ReelsOf::StartReels();
@@ -239,9 +245,11 @@ Routine WaysSlot::Tail() {
 }
 
 Routine WaysSlot::StartFreeSpinFeature() {
+    const bool fromAutoSpin = IsAutoSpin();
     const bool running = runs->BeginFreeSpinRun();
     runs->FreeSpinRoutine.Stop();
-    co_await Wait(0.1f);
+    // Auto spin stands aside a tenth of a second before the award.
+    if (fromAutoSpin) co_await Wait(0.1f);
     co_await WaitUntil([this] { return firstLoopDone; }, 1.5);
     PlayStopAnimation(false);
     if (!running || freeSpin.extraSpinsTriggered >= 1)

@@ -69,6 +69,8 @@ private:
         Routine StopReel(int reel) override;
     };
 
+    /// The press's good luck comes before the balance is looked at, so a refused spin says it too.
+    void RefuseSpin() override;
     Json SpinRequest() const override;
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;

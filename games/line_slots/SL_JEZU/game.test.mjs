@@ -1610,3 +1610,79 @@ test("details: while a draw or a take waits for its answer, no press of the tabl
   await game.rest();
   await game.checkBalance();
 });
+
+test("details: a spin refused for the balance leaves the last win's combinations showing in turn, and its gamble offered", async (t) => {
+  const game = await start(t, 3);
+  await spin(game, "gamble won");
+  await game.untilTappable("Gamble", { within: 15 });
+  await game.until(async () => (await lit(game)).length > 0, { within: 3 });
+  await game.tap("MaxBet");
+  if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+  // Pressed while the line blinks off, which the press starts over.
+  await game.until(async () => (await game.text("MainDisplayText")) === "", { within: 3, every: 1 / 60 });
+  await game.tap("Spin");
+  await game.step(0.05);
+  assert.equal(await game.visible("LowBalancePopup"), true);
+  assert.equal(sent(game, "SPIN").length, 1);
+  // The press says good luck before the balance is looked at, as every press does.
+  assert.equal(await game.text("MainDisplayText"), "Good luck !!!");
+  assert.notDeepEqual(await lit(game), [], "the combination on show");
+  assert.equal(await game.visible("Gamble"), true);
+  // The loop goes on round its combinations.
+  await game.tap("LowBalancePopup/Ok");
+  let shown = 0;
+  for (let step = 0; step < 30; step++, await game.step(0.2)) if ((await lit(game)).length > 0) shown++;
+  assert.ok(shown > 15, `lit in ${shown} of 30 looks`);
+});
+
+test("details: free spins won by a manual spin without combinations pop up as the reels come to rest", async (t) => {
+  const game = await start(t);
+  await spin(game, "two combinations");
+  await game.rest();
+  game.server.fault("SPIN", { times: 1, edit: (answer) => Object.assign(answer.payload, { wins: [], winAmount: 0 }) });
+  await spin(game, "free spins");
+  // The wins' count changes as the round's presentation starts.
+  await game.until(async () => (await game.text("LeftBar/Text")) === "0", { within: 10, every: 1 / 60 });
+  near(await game.timeUntil(() => game.visible("FreeSpinPopup"), { within: 5, every: 1 / 60 }), 0, 0.02);
+  await game.rest({ within: 200 });
+});
+
+test("details: a win of five bets without a combination to show opens no popup and sounds nothing, but offers the gamble", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: (answer) => Object.assign(answer.payload, { wins: [], winAmount: 2.5 }),
+  });
+  await spin(game, "five bets");
+  await game.untilTappable("Gamble", { within: 10 });
+  assert.equal(await game.visible("WinPopup"), false);
+  assert.deepEqual([played(game, "fanfare"), played(game, "win")], [0, 0]);
+});
+
+test("details: the gamble's requests carry bet index 0 whatever bet won the stake", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("BetPlus", "BetPlus");
+  await spin(game, "gamble won");
+  await game.untilTappable("Gamble", { within: 15 });
+  await game.tap("Gamble");
+  await game.untilTappable("GamblePanel/Table/Black", { within: 3 });
+  await game.tap("GamblePanel/Table/Black");
+  await game.untilTappable("GamblePanel/Table/Take", { within: 7 });
+  await game.tap("GamblePanel/Table/Take");
+  await game.untilHidden("GamblePanel", { within: 3 });
+  const payloads = (type) => sent(game, type).map((text) => JSON.parse(text).payload);
+  assert.deepEqual(
+    payloads("SPIN").map(({ betIndex }) => betIndex),
+    [2],
+  );
+  assert.deepEqual(
+    payloads("GAMBLE").map(({ betIndex, Event }) => [Event, betIndex]),
+    [
+      ["init", 0],
+      ["draw", 0],
+      ["collect", 0],
+    ],
+  );
+  await game.rest();
+  await game.checkBalance();
+});
