@@ -3404,3 +3404,19 @@ test("in autoplay the stop stands unusable from each landing: until a small win'
   await game.tap("AutoStop");
   await game.rest();
 });
+
+test("through the half second of leaving the controls are blocked", async (t) => {
+  const game = await open(t);
+  await game.step(1);
+  await game.back();
+  await game.untilTappable("QuitPopup/Yes");
+  await game.tap("QuitPopup/Yes");
+  await game.until(async () => !(await game.visible("QuitPopup")), { within: 2, every: 0 });
+  let frames = 0;
+  while (await game.isInGame()) {
+    assert.equal(await game.tappable("Spin"), false, `${frames} frames on`);
+    await game.frames(1);
+    frames++;
+  }
+  assert.ok(frames >= 25, `left ${frames} frames after the question closed`);
+});

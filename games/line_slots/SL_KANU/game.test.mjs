@@ -1376,3 +1376,19 @@ test("details: a line win shows the win's shade from its sound on, also a line w
   assert.equal(await game.visible("WinOverlay"), false);
   await game.rest();
 });
+
+test("a hold that completes while a spin waits for its answer starts nothing beside it", async (t) => {
+  const game = await start(t);
+  const { server } = game;
+  for (let round = 0; round < 3; round++) server.force("loss");
+  server.fault("SPIN", { delay: 3000, times: 1 });
+  const point = await game.aim("Game/Spin");
+  await game.tap(point);
+  await game.until(() => server.requests.length === 1, { within: 5, every: 0 });
+  await game.hold(point, 2.1);
+  assert.equal(await game.visible("AutoSpinStop"), false);
+  await game.rest({ within: 20 });
+  assert.equal(server.requests.length, 1);
+  assert.equal(await game.visible("AutoSpinStop"), false);
+  await game.checkBalance();
+});

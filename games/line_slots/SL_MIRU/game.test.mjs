@@ -1,3 +1,5 @@
+import { writeFileSync } from "node:fs";
+import path from "node:path";
 import { describe } from "node:test";
 import {
   checkNothingGivesWay,
@@ -2395,4 +2397,20 @@ test("details: a coin on a symbol with frames plays them at 300 by 300 once its 
   await game.until(async () => (await game.node(cell)).size.x !== 200, { within: 5, every: 0 });
   assert.deepEqual((await game.node(cell)).size, resting);
   await game.rest();
+});
+
+test("a kept switch of 1 is on, any other value off, and a switch never kept is on", async (t) => {
+  for (const [kept, expected] of [
+    [{ audio_music_enabled: 2 }, [false, true]],
+    [{ audio_music_enabled: 1, audio_sfx_enabled: 0 }, [true, false]],
+    [{}, [true, true]],
+  ]) {
+    const dataDir = t.temporaryFolder();
+    writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify(kept));
+    const game = await launch(t, "SL_MIRU", { dataDir, before: (server) => (server.balance = 100) });
+    await game.tapThrough("MenuOpen", "Menu/Settings");
+    const on = await Promise.all(["Music", "Sound"].map(async (name) => (await game.node(`SettingsPopup/${name}`)).on));
+    assert.deepEqual(on, expected, JSON.stringify(kept));
+    await game.close();
+  }
 });

@@ -1100,3 +1100,18 @@ test("second look: a jackpot's fanfare rings on the win's own source, so a retur
   assert.equal(await sounding("megaWin"), undefined, "the fanfare rings on after the return");
   await game.rest({ within: 20 });
 });
+
+test("a size from the host that is not two positive whole numbers split by a comma is warned of and turns nothing", async (t) => {
+  const game = await start(t);
+  await game.step(1);
+  const warnings = () => game.log.filter(({ text }) => text.includes("Invalid format")).length;
+  const texts = ["1080", "1080,1920,1", "a,1920", "-1080,1920", "1080.5,1920", "1080,", ",1920", "1080;1920"];
+  for (const [index, text] of texts.entries()) {
+    await game.member("OrientationChange", "SwitchDisplay", text);
+    await game.step(0.6);
+    assert.deepEqual([warnings(), (await game.node("OC/Stage")).rotation], [index + 1, 0], `after "${text}"`);
+  }
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(0.6);
+  assert.notEqual((await game.node("OC/Stage")).rotation, 0, "a sound upright size turns it");
+});

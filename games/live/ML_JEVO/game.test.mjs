@@ -3110,3 +3110,31 @@ test("details: a bonus announced again in the midst of its drop drops once more 
   assert.equal(drops.length, 2);
   near(drops[1].time - drops[0].time, 0.06, 1 / 60);
 });
+
+test("a dice result told again while the payout flies is refused: the stack keeps the chips of the first", async (t) => {
+  const { game, push } = await atTable(t);
+  await game.tapThrough("MainChip", "ChipOption2");
+  await game.step(0.6);
+  await game.tapThrough("Area_small", "Area_small");
+  await game.step(0.6);
+  await push("game:bonus", { bonus: {} });
+  await game.step(0.5);
+  const result = { dice1: 2, dice2: 2, dice3: 5, sum: 9, matchSide: "small" };
+  await push("game:dice_result", result);
+  await game.step(0.1);
+  await push("game:dice_result", result);
+  const chips = async () => {
+    let shown = 0;
+    for (let index = 0; index < 25; index++)
+      shown += (await game.nodes(`${stack("small")}/PoolChip${index}`)).filter(({ visible }) => visible).length;
+    return shown;
+  };
+  await game.step(2.5);
+  const paid = await chips();
+  assert.ok(paid > 0, "the first result pays");
+  await game.step(1.5);
+  assert.equal(await chips(), paid);
+  const refused = game.log.filter(({ text }) => text.includes("A payout is still flying"));
+  assert.equal(refused.length, 1);
+  game.takeFaults();
+});

@@ -2943,3 +2943,20 @@ test("details: autoplay that the balance no longer covers stops on the insuffici
   assert.equal(spins(game).length, 1);
   assert.equal(await game.visible("AutoStop"), false);
 });
+
+test("the next spin takes the drawn pay line away, and a line outside the pay lines draws none", async (t) => {
+  const game = await open(t, 1000);
+  await spin(game, "lines");
+  await game.until(async () => (await game.node("PayLine")).visible, { within: 20, every: 0.05 });
+  await game.untilTappable("Spin", { within: 20 });
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(1);
+  assert.equal((await game.node("PayLine")).visible, false, "after the next spin's start");
+  await game.rest();
+  await spin(game, "lines", ({ payload }) => payload.lineWins.forEach((line) => (line.lineIndex = 999)));
+  for (let step = 0; step < 80; step++) {
+    await game.step(0.1);
+    assert.equal((await game.node("PayLine")).visible, false, `${step / 10} s on`);
+  }
+});

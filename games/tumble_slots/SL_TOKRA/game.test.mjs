@@ -2146,3 +2146,17 @@ test("details: a mute stored from an earlier visit keeps the game silent from it
     await game.close();
   }
 });
+
+test("the back key while the exit question shrinks away lets it close, and never opens it again", async (t) => {
+  const game = await open(t);
+  await game.step(0.5);
+  await game.back();
+  await game.untilVisible("QuitPopup");
+  await game.step(0.8);
+  await game.tap("QuitPopup/No");
+  await game.step(0.1);
+  await game.back();
+  await game.untilHidden("QuitPopup", { within: 2, every: 0 });
+  await game.step(1);
+  assert.equal(await game.visible("QuitPopup"), false);
+});
