@@ -20,7 +20,7 @@ import {
   winEveryRound,
   checkInitNeverComes,
 } from "../../../kit/buffer_reels/scenarios.mjs";
-import { leavesThroughLoading } from "../../../kit/popups/scenarios.mjs";
+import { leavesThroughLoading, noticeBackAfterExitQuestion } from "../../../kit/popups/scenarios.mjs";
 import {
   checkSoundPanelClosesThrough,
   checkSpinHold,
@@ -2276,4 +2276,171 @@ test("details: the bet levels step in the init's own order, unsorted", async (t)
     shown.push(await game.text("Bet/Value"));
   }
   assert.deepEqual(shown, ["50.00", "10.00", "25.00"]);
+});
+
+/** A big win of 100 on the stake of 10, open from its first frame; resolves at the time it opened. */
+async function bigWinOf100(game) {
+  await land(game, "10x", (payload, answer) => {
+    payload.waysWins = payload.waysWins.slice(0, 1);
+    payload.waysWins[0].winInCash = payload.winAmount = payload.grandTotalWin = 100;
+    answer.player.balance = 190;
+  });
+  await game.untilVisible("BigWin", { every: 0 });
+  return game.time;
+}
+
+test("details: a big win counts for 3.8 s from its pop-in, still climbing as its rig goes out at 3.4 s, whose way out writes it whole", async (t) => {
+  const game = await open(t);
+  const opened = await bigWinOf100(game);
+  await game.step(3.3 - (game.time - opened));
+  assert.ok(Number(await glyphs(game, "BigWin/Card/Amount")) < 100, await glyphs(game, "BigWin/Card/Amount"));
+  await game.until(async () => (await game.node("BigWin/Skeletal")).animation === "out", { within: 0.3, every: 0 });
+  await game.frames(1);
+  assert.equal(await glyphs(game, "BigWin/Card/Amount"), "100.00");
+});
+
+test("details: a big win taken plays its way out for 0.4 s before the popup goes and the spin button is back", async (t) => {
+  const game = await open(t);
+  await bigWinOf100(game);
+  await game.step(1.5);
+  await game.tap("BigWinTake");
+  await game.step(0.3);
+  assert.equal((await game.node("BigWin/Skeletal")).animation, "out");
+  assert.deepEqual([await game.visible("BigWin"), await game.tappable("Spin")], [true, false]);
+  await game.step(0.15);
+  assert.equal(await game.visible("BigWin"), false);
+  await game.untilTappable("Spin", { within: 0.2 });
+});
+
+test("details: an answer without the player's balance ends on the balance before it and all that the spin won", async (t) => {
+  const game = await open(t);
+  let won;
+  await land(game, "ways", (payload, answer) => {
+    won = payload.grandTotalWin;
+    delete answer.player.balance;
+  });
+  await game.rest();
+  assert.ok(won > 0);
+  assert.equal(await game.text("Balance"), `BALANCE : ${(90 + won).toFixed(2)}`);
+});
+
+test("details: a spin that the server marks failed ends in its error, the stake given back, without turning on", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", { edit: (answer) => (answer.success = false), times: 1 });
+  await game.tap("Spin");
+  await game.untilVisible("ErrorPopup", { within: 2 });
+  assert.ok(game.log.some(({ text }) => text === "[SocketIO] Spin failed"));
+  assert.equal(await game.text("ErrorPopup"), "Server Error Spin failed Exit Game");
+  assert.equal(await game.visible("Stop"), false);
+  assert.equal(await game.text("Balance"), "BALANCE : 100.00");
+});
+
+test("details: a pool pushed empty reads $0.00, one with its sign as sent", async (t) => {
+  const game = await open(t);
+  game.server.push("jackpot:sync", { values: { grandJackpot: "", majorJackpot: "$5", miniJackpot: "7" } });
+  await game.frames(2);
+  assert.deepEqual(await game.texts("Jackpots/Value"), ["$0.00", "$5", "$0.00", "$7"]);
+});
+
+test("details: the same hand-off again changes nothing; one with another token links anew behind the blocker", async (t) => {
+  const game = await open(t);
+  const links = () => game.server.received("connect /playground");
+  const [{ auth }] = links();
+  const same = { cookie: auth.token, socketURL: game.server.url, nameSpace: "playground" };
+  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(same));
+  await game.step(1);
+  assert.equal(links().length, 1);
+  assert.equal(await game.visible("RaycastBlocker"), false);
+  await game.handOffAgain({ nameSpace: "playground" });
+  await game.frames(1);
+  assert.equal(await game.visible("RaycastBlocker"), true);
+  await game.step(1);
+  assert.equal(links().length, 2);
+  assert.equal(await game.visible("RaycastBlocker"), false);
+  await game.checkBalance();
+});
+
+test("details: an unknown group, a wild and a scatter that the symbol table gainsays, and a payline off the grid are logged", async (t) => {
+  const edit = (init) => {
+    init.uiData.paylines.symbols[5].group = "bonus";
+    init.features.wild.symbolId = 3;
+    init.features.scatter.symbolId = 99;
+    init.gameData.lines = [
+      [1, 1, 1, 1, 1],
+      [0, 0, 0, 0, 0],
+      [0, 3, 0, 0, 0],
+    ];
+  };
+  const game = await launch(t, "SL_KOMZ", { before: (server) => server.fault("game:init", { edit }) });
+  const lines = game.log.map(({ text }) => text);
+  for (const line of [
+    "[InitDataConverter] Symbol id 5 (name 'A') has unrecognised group 'bonus' — it will be treated as an ordinary symbol.",
+    "[InitDataConverter] features.wild names symbol 3 but the symbol table's wild is 11 — using the symbol table's.",
+    "[InitDataConverter] features.scatter names symbol 99, which is not in the symbol table.",
+    "[InitDataConverter] Payline 2 is not 5 rows within 0..2: [0,3,0,0,0].",
+  ])
+    assert.ok(lines.includes(line), line);
+  assert.ok(!lines.some((text) => /Payline [01] /.test(text)));
+});
+
+test("details: autoplay that the free games stopped, with rounds left but a balance short of the stake after them, tells the short balance", async (t) => {
+  const game = await open(t, 20);
+  game.server.force("loss");
+  game.server.force("trigger");
+  await startAutoPlay(game, 10);
+  await game.untilTappable("FreeGamesStart", { within: 30 });
+  const { free } = game.server.session.state;
+  free.played = free.totalAwarded - 1;
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      Object.assign(answer.payload.freeGames, { endFramePrizes: [], totalFreeGamesWin: 0 });
+      answer.payload.grandTotalWin = 0;
+      answer.player.balance = 5;
+    },
+    times: 1,
+  });
+  await game.tap("FreeGamesStart");
+  await game.untilTappable("Congratulations/Card/Collect", { within: 60 });
+  const asked = game.server.requests.length;
+  await game.tap("Congratulations/Card/Collect");
+  await game.untilVisible("ErrorPopup", { within: 10 });
+  assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
+  assert.equal(await game.visible("AutoStop"), false);
+  assert.equal(game.server.requests.length, asked);
+});
+
+test("details: a prize's orb without an opening of its own fades out over 0.3 s, slowly at first, before its amount shows", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 30 });
+  const { free } = game.server.session.state;
+  free.played = free.totalAwarded - 1;
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: ({ payload: { freeGames } }) => {
+      freeGames.endFramePrizes = [{ row: 1, col: 2, level: 4, multiplier: 1, winInCash: 2 }];
+      freeGames.totalFreeGamesWin += 2;
+    },
+    times: 1,
+  });
+  await game.tap("FreeGamesStart");
+  await game.untilVisible("Frames/Cell7/Orb", { within: 40, every: 0 });
+  const before = game.sounds.length;
+  await game.until(() => game.sounds.slice(before).some(({ clip }) => clip === "pop"), { within: 3, every: 0 });
+  const alpha = async () => parseInt((await game.node("Frames/Cell7/Orb")).color.slice(7), 16) / 255;
+  await game.step(0.95);
+  near(await alpha(), 1, 0.01);
+  await game.step(0.2);
+  near(await alpha(), 1 - (0.15 / 0.3) ** 2, 0.03);
+  await game.step(0.1);
+  near(await alpha(), 1 - (0.25 / 0.3) ** 2, 0.03);
+  assert.equal(await game.visible("Frames/Cell7/Prize"), false);
+  await game.untilVisible("Frames/Cell7/Prize", { within: 0.2 });
+});
+
+test("the exit question over a lost link gives way to its notice again on No", async (t) => {
+  await noticeBackAfterExitQuestion(await open(t));
 });
