@@ -67,6 +67,8 @@ void GameManager::PopulatePaytable() {
 
 ResultData GameManager::ReadResult(const Json& answer) {
     result = ReadMessage<ResultGameData>(answer);
+    // An answer that tells nothing of its features leaves the grid at the level it stands on.
+    if (!answer["features"]["freeSpin"].IsObject()) result.features.freeSpin.level = slotManager->Level();
     const FreeSpin& freeSpin = result.features.freeSpin;
     Expect(freeSpin.level >= 0 && freeSpin.level <= MaxLevel, "a level of the grid");
     for (const Win& win : result.payload.wins)
@@ -182,7 +184,6 @@ Routine GameManager::SpecialSpin() {
 Routine GameManager::FreeSpinRoutine() {
     uIManager->ToggleFreeSpinPanel(true);
     uIManager->EnablePurplebar(true);
-    uIManager->UpdateFreeSpinInfo(-1, 0);
     // A lost link ends the run where it stands: behind the disconnection popup nothing more is played or counted. A
     // free spin that the server refused was not played, and the run still owes it.
     while (freeSpinCount >= 1 && !session->IsLost()) {

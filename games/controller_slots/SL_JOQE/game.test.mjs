@@ -1472,3 +1472,108 @@ test("a result without its wins or its features lands as a spin without a win, a
     await game.checkBalance();
   }
 });
+
+describe("details: free spins' win and stop, the music switch, the popups at the spin at no stake, an answer without features", () => {
+  const panelGone = (game) =>
+    game.until(async () => !(await game.visible("FreeSpinPanel")), { within: 200, every: 0.5 });
+  /** Whether each source playing the clip is heard now. */
+  const heard = async (game, clip) =>
+    (await game.playing()).filter((sound) => sound.clip === clip).map(({ volume }) => volume > 0);
+
+  test("a second run of free spins finds its panel's win as the last free spin left it, until its own first lands", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    for (const outcome of ["free spins", ...Array(7).fill("loss"), "win under 5 bets"]) game.server.force(outcome);
+    await game.tap("Spin");
+    await game.untilVisible("FreeSpinPanel", { within: 20 });
+    await panelGone(game);
+    await game.rest();
+    game.server.force("free spins");
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.untilVisible("FreeSpinPanel", { within: 20 });
+    assert.equal(await game.text("FreeSpinPanel/Win"), "2.250");
+    const asked = game.server.requests.length;
+    await game.until(() => game.server.requests.length > asked, { within: 30, every: 0 });
+    assert.equal(await game.text("FreeSpinPanel/Win"), "0.000");
+    await panelGone(game);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a stop pressed in the spin that wins free spins leaves the free spins landing reel by reel", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    for (const outcome of ["free spins", ...Array(8).fill("loss")]) game.server.force(outcome);
+    await game.tap("Spin");
+    await game.step(0.1);
+    await game.tap("Stop");
+    await game.untilVisible("FreeSpinPanel", { within: 20 });
+    // The first free spin is under way: the next request follows its landing.
+    const landed = played(game, "reelstop").length;
+    const asked = game.server.requests.length;
+    await game.until(() => game.server.requests.length > asked, { every: 0, within: 20 });
+    assert.equal(played(game, "reelstop").length - landed, 5);
+    await panelGone(game);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("music switched off stays silent as free spins change the music; switched off while away, it is heard on the return", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    await game.tapThrough("Settings", "SettingsPopup/Music");
+    await game.tap("SettingsPopup/Close");
+    for (const outcome of ["free spins", ...Array(8).fill("loss")]) game.server.force(outcome);
+    await game.tap("Spin");
+    await game.untilVisible("FreeSpinPanel", { within: 20 });
+    assert.deepEqual(await heard(game, "fp"), [false], "the free spins' music");
+    await panelGone(game);
+    await game.rest();
+    assert.deepEqual(await heard(game, "bg"), [false], "the base game's music again");
+
+    // The return of focus gives each source the switch that it had as the game was silenced.
+    await game.tapThrough("Settings", "SettingsPopup/Music");
+    assert.deepEqual(await heard(game, "bg"), [true]);
+    await game.focus(false);
+    await game.frames(2);
+    await game.tap("SettingsPopup/Music");
+    await game.focus(true);
+    await game.frames(2);
+    assert.equal(await game.text("SettingsPopup/Music"), "OFF");
+    assert.deepEqual(await heard(game, "bg"), [true], "back from away");
+  });
+
+  test("the spin at no stake closes a quit popup opened before it, and leaves the paytable open", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    for (const { opens, paytable } of [
+      { opens: () => game.tap("Info"), paytable: true },
+      { opens: () => game.back(), paytable: false },
+    ]) {
+      const sidebars = played(game, "sidebar").length;
+      await spin(game, "level up that wins nothing");
+      await game.until(() => played(game, "sidebar").length > sidebars, { every: 0, within: 10 });
+      const asked = game.server.requests.length;
+      await opens();
+      await game.until(() => game.server.requests.length > asked, { every: 0, within: 10 });
+      await game.frames(2);
+      assert.deepEqual([await game.visible("Paytable"), await game.visible("QuitPopup")], [paytable, false]);
+      if (paytable) await game.tap("Paytable/Close");
+      await game.rest();
+    }
+    await game.checkBalance();
+  });
+
+  test("an answer without its features keeps the grid at the level it stands on", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    await spin(game, "level up that wins nothing");
+    await game.rest();
+    assert.equal(await ways(game), "1024\nways");
+    const sidebars = played(game, "sidebar").length;
+    game.server.fault("SPIN", { times: 1, edit: (answer) => delete answer.features });
+    await spin(game, "loss");
+    await game.rest();
+    assert.equal(lastResult(game).matrix.length, 4);
+    assert.equal(await ways(game), "1024\nways");
+    assert.ok(await game.visible("Reel0Row3"), "the fourth row from the bottom still shows");
+    assert.equal(played(game, "sidebar").length, sidebars, "the side bars stay still");
+    await game.checkBalance();
+  });
+});
