@@ -1,3 +1,4 @@
+import { debitAfterLaterInit } from "../../../kit/line_slot/scenarios.mjs";
 import { checkLauncherTurnsBothWays } from "../../../kit/orientation/scenarios.mjs";
 import { stateToldWhenTrue } from "../../../kit/session/scenarios.mjs";
 import { describe } from "node:test";
@@ -1855,4 +1856,8 @@ test("details: a connect that times out at 3 s or is refused is only logged: no 
     assert.ok(!game.log.some(({ text }) => text.startsWith("⚠️ Disconnected")));
     await game.close();
   }
+});
+
+test("after a later init with another balance, the stake counts down from the balance shown, not from the init's", async (t) => {
+  await debitAfterLaterInit(await start(t), { from: "shown" });
 });
