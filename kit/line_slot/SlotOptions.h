@@ -154,6 +154,9 @@ struct SlotOptions {
     /// A press takes the session's balance as the one that the stake is checked against, a message's that shows
     /// nowhere among them; otherwise the check holds the balance last shown.
     bool pressTakesServerBalance = false;
+    /// The stake counts down from the balance that the press checked it against (`currentBalance`), wherever the bar
+    /// stood; otherwise from the balance shown.
+    bool debitsFromCheckedBalance = false;
     /// A spin refused for the balance keeps the spin button locked this long; with 0 it is given back at once.
     float refusalLock = 1;
     HoldOptions hold = {};

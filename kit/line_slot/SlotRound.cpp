@@ -103,10 +103,11 @@ void SlotRound::Debit() {
     stakeOut = Stake();
     // Nothing can be taken off a balance in doubt: the answer tells it.
     if (doubt->IsInDoubt() || balanceLeftOut) return ShowBalanceInDoubt();
-    const double rest = shownBalance - stakeOut;
+    const double from = options.debitsFromCheckedBalance ? currentBalance : shownBalance;
+    const double rest = from - stakeOut;
     if (options.debitSeconds <= 0) return ShowBalance(rest, options.debitFormat);
     const auto show = [this](double amount) { ShowBalance(amount, options.debitFormat); };
-    BalanceTween = Tweens::Number(this, shownBalance, rest, options.debitSeconds, show);
+    BalanceTween = Tweens::Number(this, from, rest, options.debitSeconds, show);
 }
 
 Json SlotRound::SpinRequest() const {

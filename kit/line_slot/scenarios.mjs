@@ -401,3 +401,34 @@ export async function laterInitLightsItsCells(
   assert.notDeepEqual(later, first, "the line drawn for the win moves with the table");
   assert.equal(new Set(later).size, 1, "along one row");
 }
+
+/**
+ * A later init with another balance, as a server sends it after a reconnection, and a losing spin: the bar keeps the
+ * balance shown until the stake leaves it, and the stake counts down from the balance `from` names ("server": the
+ * init's; "shown": the bar's), never from the other; the round ends on the server's balance.
+ */
+export async function debitAfterLaterInit(game, { from }) {
+  const shown = await game.shownBalance();
+  const later = Math.round(shown / 20);
+  game.server.balance = later;
+  await pushInitAgain(game, (init) => (init.player.balance = later));
+  assert.equal(await game.shownBalance(), shown, "a later init leaves the bar as it stands");
+  // The answer comes after the count has ended.
+  game.server.fault("SPIN", { delay: 4000, times: 1 });
+  await spin(game, "loss");
+  const counted = [];
+  for (let step = 0; step < 60; step++) {
+    await game.step(0.05);
+    counted.push(await game.shownBalance());
+  }
+  await game.rest({ within: 15 });
+  const stake = later - game.server.balance;
+  const start = from === "server" ? later : shown;
+  const inCount = (amount) => amount <= start + 1e-9 && amount >= start - stake - 1e-9;
+  assert.ok(
+    stake > 0 && counted.every((amount) => inCount(amount) || (from === "server" && amount === shown)),
+    `a stake of ${stake} counted from ${start}: ${counted.join(" ")}`,
+  );
+  near(counted.at(-1), start - stake, 1e-6);
+  await game.checkBalance();
+}

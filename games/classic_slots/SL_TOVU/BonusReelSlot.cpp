@@ -74,12 +74,6 @@ void BonusReelSlot::BetSteps::CompareBalance() {
     BetsOf::CompareBalance();
 }
 
-// The stake counts down from the server's balance too, wherever the bar stood.
-void BonusReelSlot::Debit() {
-    if (!session->IsLost() && !doubt->IsInDoubt() && !balanceLeftOut) ShowBalance(currentBalance, options.debitFormat);
-    SlotBehaviour::Debit();
-}
-
 // A replay of a respin run sends nothing and takes no stake: it lands the symbol reels at once on the result that
 // started the run, while the bonus reel stands still.
 Routine BonusReelSlot::Round() {

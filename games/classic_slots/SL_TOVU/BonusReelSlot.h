@@ -48,7 +48,6 @@ private:
     };
 
     Routine Round() override;
-    void Debit() override;
 
     struct ReelSteps : ReelsOf<BonusReelSlot> {
         using ReelsOf::ReelsOf;

@@ -53,6 +53,8 @@ SlotOptions Rules() {
             .debitSeconds = 0.8f,
             // A spin is checked against the server's balance, which a later init may have moved off the one shown.
             .pressTakesServerBalance = true,
+            // The stake counts down from that balance too, wherever the bar stood.
+            .debitsFromCheckedBalance = true,
             // A balance pushed while the stake counts down is written over by the count until it ends.
             .syncStopsDebit = false,
             // A spin that the balance refuses gives the controls back at once.

@@ -1,4 +1,4 @@
-import { laterInitLightsItsCells } from "../../../kit/line_slot/scenarios.mjs";
+import { laterInitLightsItsCells, debitAfterLaterInit } from "../../../kit/line_slot/scenarios.mjs";
 import {
   answerPick,
   checkExitLog,
@@ -1518,4 +1518,8 @@ test("a second hand-off closes the first link before it opens its own, and the g
   assert.equal(game.server.received("disconnect /playground").length, closed + 1);
   assert.equal((await game.statistics()).sockets, sockets, "one link for the game, as before");
   assert.equal(game.entered.length, 1);
+});
+
+test("after a later init with another balance, the stake counts down from the balance shown, not from the init's", async (t) => {
+  await debitAfterLaterInit(await start(t), { from: "shown" });
 });

@@ -25,7 +25,12 @@ import {
 import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
-import { checkAutoSpinPacing, checkTierEdges, laterInitLightsItsCells } from "../../../kit/line_slot/scenarios.mjs";
+import {
+  checkAutoSpinPacing,
+  checkTierEdges,
+  laterInitLightsItsCells,
+  debitAfterLaterInit,
+} from "../../../kit/line_slot/scenarios.mjs";
 import { hostFocusWatch } from "../../../kit/session/scenarios.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_JOVU", { before: (server) => (server.balance = balance) });
@@ -1612,4 +1617,8 @@ test("a second word of absence keeps what the first silenced: the return brings 
     await game.step(0.2);
   }
   assert.equal((await heardNow(game)).music, music);
+});
+
+test("after a later init with another balance, the stake counts down from the balance shown, not from the init's", async (t) => {
+  await debitAfterLaterInit(await start(t), { from: "shown" });
 });

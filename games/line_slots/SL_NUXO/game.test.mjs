@@ -31,6 +31,7 @@ import {
   drawnLines,
   focusWhilePausedIsNoReturn,
   laterInitLightsItsCells,
+  debitAfterLaterInit,
 } from "../../../kit/line_slot/scenarios.mjs";
 import server from "./server.mjs";
 
@@ -1410,4 +1411,8 @@ describe("a second look: the doubling chain, the offer, the stake's edge, the bu
 
 test("details: a later init's line table gives the cells that a win lights", async (t) => {
   await laterInitLightsItsCells(await start(t), { win: { wins: [{ line: 1, positions: [0, 1, 2] }] } });
+});
+
+test("after a later init with another balance, the stake counts down from the balance shown, not from the init's", async (t) => {
+  await debitAfterLaterInit(await start(t), { from: "shown" });
 });

@@ -1,3 +1,4 @@
+import { debitAfterLaterInit } from "../../../kit/line_slot/scenarios.mjs";
 import { checkLauncherTurnsBothWays } from "../../../kit/orientation/scenarios.mjs";
 import { stateToldWhenTrue } from "../../../kit/session/scenarios.mjs";
 import { describe } from "node:test";
@@ -1836,4 +1837,8 @@ test("a big win that also wins free spins shows its popup first, and the award o
 
 test("details: the launcher reads the game as turning both ways, and lets the screen rotate", async (t) => {
   checkLauncherTurnsBothWays(await start(t));
+});
+
+test("after a later init with another balance, the stake counts down from the balance shown, not from the init's", async (t) => {
+  await debitAfterLaterInit(await start(t), { from: "shown" });
 });

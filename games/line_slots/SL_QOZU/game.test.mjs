@@ -1,4 +1,4 @@
-import { laterInitLightsItsCells } from "../../../kit/line_slot/scenarios.mjs";
+import { laterInitLightsItsCells, debitAfterLaterInit } from "../../../kit/line_slot/scenarios.mjs";
 import {
   awayByHost,
   checkAnswerLog,
@@ -1146,4 +1146,8 @@ test("details: a picked card rocks about its face by at most 15 degrees until th
 
 test("details: a later init's line table gives the cells that a win lights", async (t) => {
   await laterInitLightsItsCells(await start(t), { win: { wins: [{ line: 1, positions: [0, 1, 2] }] } });
+});
+
+test("after a later init with another balance, the stake counts down from the balance shown, not from the init's", async (t) => {
+  await debitAfterLaterInit(await start(t), { from: "shown" });
 });

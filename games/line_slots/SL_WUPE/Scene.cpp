@@ -44,6 +44,8 @@ SlotOptions Rules() {
             // A round that fails has no answer of its own: it ends on the player's balance of the last message.
             .failedRoundTakesServerBalance = true,
             .pressTakesServerBalance = true,
+            // The stake counts down from the player's balance that the press took, whatever the bar shows.
+            .debitsFromCheckedBalance = true,
             // Turbo stops the reels a frame apart, without the wait.
             .hold = {.hurried = 0, .hurriesStops = true},
             .tiers = {5, 10, 15},

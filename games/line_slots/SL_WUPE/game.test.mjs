@@ -28,6 +28,7 @@ import {
   drawnLines,
   focusWhilePausedIsNoReturn,
   laterInitLightsItsCells,
+  debitAfterLaterInit,
 } from "../../../kit/line_slot/scenarios.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_WUPE", { before: (server) => (server.balance = balance) });
@@ -1635,4 +1636,8 @@ describe("bets over the balance, wins without cells, the gems' levels and sums, 
 
 test("details: a later init's line table gives the cells that a win lights", async (t) => {
   await laterInitLightsItsCells(await start(t), { drawn: null });
+});
+
+test("after a later init with another balance, the stake counts down from the init's balance, though the bar still shows the one before", async (t) => {
+  await debitAfterLaterInit(await start(t), { from: "server" });
 });
