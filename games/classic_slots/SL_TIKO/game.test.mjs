@@ -1617,3 +1617,29 @@ test("details: a press on the win-type popup ends its count at once and closes i
   near(await game.timeUntil(async () => !(await game.visible("WinTypePopup")), { every: 0 }), 0.25, 0.04);
   await game.rest();
 });
+
+test("details: after the wheels a big win's popup plays over the wheels' tune, and the game's own comes back as it closes", async (t) => {
+  const game = await open(t, 100);
+  const tune = async () =>
+    (await game.playing()).filter(({ loop, clip }) => loop && clip.endsWith("music")).map(({ clip }) => clip);
+  await game.until(async () => (await tune()).length > 0);
+  game.server.force("red dial");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      Object.assign(payload.twinDialsBonus, { redWheelValue: 10, redWheelStopIndex: -1, totalWinAmount: 5 });
+      payload.winAmount = payload.grandTotalWin = payload.totalWin = 5;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilTappable("WheelSpin", { within: 30 });
+  await game.tap("WheelSpin");
+  await game.untilTappable("ResultBG/Take", { within: 30 });
+  await game.tap("ResultBG/Take");
+  await game.untilVisible("WinTypePopup/mega-win", { within: 5, every: 0 });
+  assert.deepEqual(await tune(), ["feature-music"]);
+  await game.untilHidden("WinTypePopup", { within: 5 });
+  await game.frames(1);
+  assert.deepEqual(await tune(), ["music"]);
+  await game.rest();
+});
