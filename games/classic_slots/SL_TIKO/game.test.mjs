@@ -1498,6 +1498,22 @@ test("details: an init that cannot be read fails the start at once, and no music
   );
 });
 
+/** Plays the red wheel alone to `value`, for a bonus and a round of `total`, up to its result waiting for the take. */
+async function redDialUpToTake(game, value, total) {
+  game.server.force("red dial");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      Object.assign(payload.twinDialsBonus, { redWheelValue: value, redWheelStopIndex: -1, totalWinAmount: total });
+      payload.winAmount = payload.grandTotalWin = payload.totalWin = total;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilTappable("WheelSpin", { within: 30 });
+  await game.tap("WheelSpin");
+  await game.untilTappable("ResultBG/Take", { within: 30 });
+}
+
 test("details: with five lines a spin stakes five bets, while the big win and the wheels' bet row count one", async (t) => {
   const game = await launch(t, "SL_TIKO", {
     before: (server) => {
@@ -1521,18 +1537,7 @@ test("details: with five lines a spin stakes five bets, while the big win and th
   assert.equal(await game.visible("WinTypePopup/big-win"), true);
   await game.rest();
 
-  game.server.force("red dial");
-  game.server.fault("SPIN", {
-    edit: ({ payload }) => {
-      Object.assign(payload.twinDialsBonus, { redWheelValue: 5, redWheelStopIndex: -1, totalWinAmount: 2.5 });
-      payload.winAmount = payload.grandTotalWin = payload.totalWin = 2.5;
-    },
-    times: 1,
-  });
-  await game.tap("Spin");
-  await game.untilTappable("WheelSpin", { within: 30 });
-  await game.tap("WheelSpin");
-  await game.untilTappable("ResultBG/Take", { within: 30 });
+  await redDialUpToTake(game, 5, 2.5);
   assert.deepEqual(await game.texts("ResultBG/ResultArea"), ["BET", "0.50", "×", "5"]);
   await game.tap("ResultBG/Take");
   await game.untilVisible("WinTypePopup/big-win", { within: 5 });
@@ -1623,18 +1628,7 @@ test("details: after the wheels a big win's popup plays over the wheels' tune, a
   const tune = async () =>
     (await game.playing()).filter(({ loop, clip }) => loop && clip.endsWith("music")).map(({ clip }) => clip);
   await game.until(async () => (await tune()).length > 0);
-  game.server.force("red dial");
-  game.server.fault("SPIN", {
-    edit: ({ payload }) => {
-      Object.assign(payload.twinDialsBonus, { redWheelValue: 10, redWheelStopIndex: -1, totalWinAmount: 5 });
-      payload.winAmount = payload.grandTotalWin = payload.totalWin = 5;
-    },
-    times: 1,
-  });
-  await game.tap("Spin");
-  await game.untilTappable("WheelSpin", { within: 30 });
-  await game.tap("WheelSpin");
-  await game.untilTappable("ResultBG/Take", { within: 30 });
+  await redDialUpToTake(game, 10, 5);
   await game.tap("ResultBG/Take");
   await game.untilVisible("WinTypePopup/mega-win", { within: 5, every: 0 });
   assert.deepEqual(await tune(), ["feature-music"]);
