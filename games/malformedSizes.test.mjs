@@ -33,6 +33,7 @@ for (const [code, options] of [
   ["SL_QULA", { warning: bare, empty: "ignored", wait: 0.2 }],
   ["SL_BUVI", { warning: bare, empty: "warned", wait: 0.2 }],
   ["SL_KOJY", { warning: bare, empty: "warned", wait: 0.2 }],
+  ["SL_TIKO", { empty: "warned", wait: 0.2 }],
   ["SL_WERN", { empty: "warned", wait: 0.2 }],
   ["SL_QEJU", { warning: withText, empty: "warned" }],
   ["SL_ROJA", { warning: withText, empty: "warned" }],

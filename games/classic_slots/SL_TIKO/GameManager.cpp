@@ -76,13 +76,19 @@ Routine GameManager::PresentFeatures() {
     client.audio->Stop("wheel-trigger");
 
     const TwinDialsBonusData bonus = *twinDialsBonusData;
-    co_await twinDials->Play(bonus, wallet.BetAmount(), [this, bonus] {
-        isBonusHeld = false;
-        wallet.PayHeldBack(bonus.totalWinAmount);
-        client.ui->UpdateWinDisplay(lastResult->grandTotalWin > 0 ? lastResult->grandTotalWin : lastResult->winAmount);
-    });
-    const double won = lastResult->grandTotalWin > 0 ? lastResult->grandTotalWin : bonus.totalWinAmount;
-    winCelebration.CelebrateIfBig(won);
+    co_await twinDials->Play(
+        bonus, wallet.BetAmount(),
+        [this, bonus] {
+            isBonusHeld = false;
+            wallet.PayHeldBack(bonus.totalWinAmount);
+            client.ui->UpdateWinDisplay(lastResult->grandTotalWin > 0 ? lastResult->grandTotalWin
+                                                                      : lastResult->winAmount);
+        },
+        [this, bonus] { return CelebrateBonusWin(bonus); });
+}
+
+Routine GameManager::CelebrateBonusWin(TwinDialsBonusData bonus) {
+    winCelebration.CelebrateIfBig(lastResult->grandTotalWin > 0 ? lastResult->grandTotalWin : bonus.totalWinAmount);
     co_await winCelebration.WaitForCelebration();
 }
 

@@ -27,6 +27,8 @@ private:
     Routine PresentResult() override;
     Routine PresentFeatures() override;
     double ShownWin(const Slot::SpinResult& result) const override;
+    /// After the wheels, a win large enough for its popup.
+    Routine CelebrateBonusWin(TwinDialsBonusData bonus);
 
     Ref<CylinderReels> cylinders;
     Ref<TwinDials> twinDials;

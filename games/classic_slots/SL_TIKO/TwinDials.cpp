@@ -230,7 +230,8 @@ Routine TwinDials::SpinWheel(WheelSpinController& wheel, int index) {
     co_await Wait(0.5f);
 }
 
-Routine TwinDials::Play(TwinDialsBonusData bonus, double bet, std::function<void()> credit) {
+Routine TwinDials::Play(TwinDialsBonusData bonus, double bet, std::function<void()> credit,
+                        std::function<Routine()> largeWin) {
     const WheelChoice choice(bonus.wheelType);
     const bool both = choice.both;
     const bool red = !both && choice.red;
@@ -315,6 +316,8 @@ Routine TwinDials::Play(TwinDialsBonusData bonus, double bet, std::function<void
     Tweens::Move(redNode, redHome, wheelMoveDuration).SetEase(Ease::OutCubic);
     // The wheels, which take longest, are back at rest before a big win's popup makes them pulse.
     co_await Tweens::Scale(redNode, redScale, wheelMoveDuration).SetEase(Ease::OutCubic);
+    // A large win's popup still belongs to the bonus: it plays over the bonus's tune.
+    if (largeWin) co_await largeWin();
 
     isWheelBonusActive = false;
     wheelSpinButton.SetActive(false);

@@ -28,8 +28,9 @@ public:
 
     /// The values of the init: 8 on the red wheel, 12 on the green.
     void SetupTwinDials(const TwinDialsFeature& feature);
-    /// From the reels sliding away to their return; `credit` runs after the take, as the reels come back.
-    Routine Play(TwinDialsBonusData bonus, double bet, std::function<void()> credit);
+    /// From the reels sliding away to the bonus's end; `credit` runs after the take, as the reels come back, and
+    /// `largeWin` once they are back, before the bonus ends and its tune gives way to the game's own.
+    Routine Play(TwinDialsBonusData bonus, double bet, std::function<void()> credit, std::function<Routine()> largeWin);
     bool IsActive() const { return isWheelBonusActive; }
 
     /// Under a big win's popup the wheels pulse in opposite phase.

@@ -6,6 +6,7 @@ import {
   checkHandOffAndSpinLog,
   checkPagesOfDesignHeight,
   checkSoundPanelClosesThrough,
+  checkSpinHold,
   heardWhile,
   startAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
@@ -1495,4 +1496,144 @@ test("details: an init that cannot be read fails the start at once, and no music
     game.sounds.filter(({ loop, clip }) => loop && clip.endsWith("music")),
     [],
   );
+});
+
+/** Plays the red wheel alone to `value`, for a bonus and a round of `total`, up to its result waiting for the take. */
+async function redDialUpToTake(game, value, total) {
+  game.server.force("red dial");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      Object.assign(payload.twinDialsBonus, { redWheelValue: value, redWheelStopIndex: -1, totalWinAmount: total });
+      payload.winAmount = payload.grandTotalWin = payload.totalWin = total;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilTappable("WheelSpin", { within: 30 });
+  await game.tap("WheelSpin");
+  await game.untilTappable("ResultBG/Take", { within: 30 });
+}
+
+test("details: with five lines a spin stakes five bets, while the big win and the wheels' bet row count one", async (t) => {
+  const game = await launch(t, "SL_TIKO", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: (init) => (init.gameData.totalLines = 5), times: 1 });
+    },
+  });
+  assert.equal(await game.text("Bet/Value"), "2.5");
+  // A win of five bets, a fifth of what the spin staked, is a big one.
+  game.server.force("big");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      payload.winAmount = payload.grandTotalWin = payload.totalWin = payload.winningLines[0].payout = 2.5;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  assert.equal(await game.text("Balance"), "BALANCE : 97.5");
+  await game.until(async () => !(await game.visible("Stop")), { every: 0 });
+  await game.step(0.5);
+  assert.equal(await game.visible("WinTypePopup/big-win"), true);
+  await game.rest();
+
+  await redDialUpToTake(game, 5, 2.5);
+  assert.deepEqual(await game.texts("ResultBG/ResultArea"), ["BET", "0.50", "×", "5"]);
+  await game.tap("ResultBG/Take");
+  await game.untilVisible("WinTypePopup/big-win", { within: 5 });
+  await game.rest();
+  await game.resize(...PORTRAIT);
+  await game.step(0.5);
+  assert.ok((await game.texts("PortraitPanel")).includes("TOTAL PAY : 2.5"));
+});
+
+test("details: a reel knocks twice for the wild of its column even where the line hides it, and once for the blue one", async (t) => {
+  const game = await open(t, 100);
+  const knocks = () => game.sounds.filter(({ clip }) => clip === "stop").length;
+  for (const [reels, heard] of [
+    // The red wild above a symbol on the line is not drawn: the filler takes its place.
+    [
+      [
+        [1, 5, 0],
+        [0, 6, 0],
+        [4, 6, 7],
+      ],
+      4,
+    ],
+    [
+      [
+        [3, 2, 8],
+        [0, 6, 0],
+        [4, 6, 7],
+      ],
+      3,
+    ],
+  ]) {
+    game.server.force("loss");
+    game.server.fault("SPIN", columns(...reels));
+    const before = knocks();
+    await game.tap("Spin");
+    await atRest(game);
+    assert.equal(knocks() - before, heard, JSON.stringify(reels[0]));
+    await game.rest();
+  }
+});
+
+test("details: a press of 2.9 s on the spin button spins, and one of 3 s opens the autoplay panel", async (t) =>
+  checkSpinHold(await open(t, 100), "AutoPlayPanel"));
+
+test("details: the host's word of lost focus silences the game, and a minute of it closes the link", async (t) => {
+  const game = await open(t, 100);
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(1);
+  assert.deepEqual(
+    (await game.playing()).filter(({ volume }) => volume > 0),
+    [],
+  );
+  await game.step(58);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.untilVisible("DisconnectPopup/text=Please restart the game.", { within: 3 });
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.step(0.5);
+  assert.ok((await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0));
+});
+
+test("details: a press on the win-type popup ends its count at once and closes it half a second later; a second one at once", async (t) => {
+  const game = await open(t, 10000);
+  await game.tap("BetPlus");
+  game.server.force("mega");
+  game.server.fault("SPIN", {
+    edit: (answer) => (answer.payload.winAmount = answer.payload.grandTotalWin = answer.payload.totalWin = 1234.5),
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible("WinTypePopup/Plate/Amount", { within: 30, every: 0 });
+  await game.step(0.1);
+  await game.tap("WinTypePopup");
+  await game.frames(1);
+  assert.equal(await game.text("WinTypePopup/Plate/Amount"), "1,234.50");
+  near(await game.timeUntil(async () => !(await game.visible("WinTypePopup")), { every: 0 }), 0.5 + 0.25, 0.06);
+  await game.rest();
+  game.server.force("mega");
+  await game.tap("Spin");
+  await game.untilVisible("WinTypePopup/Plate/Amount", { within: 30, every: 0 });
+  await game.step(0.45);
+  await game.tap("WinTypePopup");
+  near(await game.timeUntil(async () => !(await game.visible("WinTypePopup")), { every: 0 }), 0.25, 0.04);
+  await game.rest();
+});
+
+test("details: after the wheels a big win's popup plays over the wheels' tune, and the game's own comes back as it closes", async (t) => {
+  const game = await open(t, 100);
+  const tune = async () =>
+    (await game.playing()).filter(({ loop, clip }) => loop && clip.endsWith("music")).map(({ clip }) => clip);
+  await game.until(async () => (await tune()).length > 0);
+  await redDialUpToTake(game, 10, 5);
+  await game.tap("ResultBG/Take");
+  await game.untilVisible("WinTypePopup/mega-win", { within: 5, every: 0 });
+  assert.deepEqual(await tune(), ["feature-music"]);
+  await game.untilHidden("WinTypePopup", { within: 5 });
+  await game.frames(1);
+  assert.deepEqual(await tune(), ["music"]);
+  await game.rest();
 });
