@@ -1652,3 +1652,16 @@ test("details: a stop pressed in one spin is forgotten by the next, which turns 
   assert.ok(stops[0].time - start >= 2, `the first reel stopped after ${stops[0].time - start} s`);
   near(stops[1].time - stops[0].time, 0.12, 0.07);
 });
+
+test("details: a hand-off that comes while the game is leaving connects nothing, and the game leaves", async (t) => {
+  const game = await open(t);
+  await game.back();
+  await game.untilTappable("QuitPopup/Yes");
+  await game.tap("QuitPopup/Yes");
+  // The leaving begins once the popup has closed.
+  await game.untilHidden("QuitPopup");
+  await game.frames(1);
+  await game.handOffAgain();
+  await game.untilLeft();
+  assert.equal(game.server.received("connect /playground").length, 1);
+});

@@ -4099,3 +4099,24 @@ test("details: Santa's frames each stand a thirtieth of a second, all sixty once
   );
   await game.rest();
 });
+
+test("details: free games that end on a total of nothing, or below it, write 0.00 at once and count nothing", async (t) => {
+  for (const total of [0, -5]) {
+    const game = await open(t);
+    game.server.force("free games");
+    for (let round = 0; round < 8; round++) game.server.force("loss");
+    let answered = 0;
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => ++answered === 9 && (payload.freeGames.totalFreeGamesWin = total),
+    });
+    await game.tap("Spin");
+    await game.untilTappable("UniversalWinPopup/Take", { within: 30 });
+    await game.tap("UniversalWinPopup/Take");
+    await game.untilVisible("UniversalWinPopup/Amount", { within: 120 });
+    const written = [await game.text("UniversalWinPopup/Amount")];
+    await game.step(0.5);
+    written.push(await game.text("UniversalWinPopup/Amount"));
+    assert.deepEqual(written, ["0.00", "0.00"], `a total of ${total}`);
+    await game.close();
+  }
+});

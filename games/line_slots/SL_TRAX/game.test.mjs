@@ -1605,3 +1605,21 @@ test("details: in turbo the strip lands at the first pass end 0.1 s after the an
     await game.leave();
   }
 });
+
+test("details: the server's ExitUser is read as any message, and a message of another id after the answer leaves the balance on the answer's", async (t) => {
+  const game = await start(t);
+  for (const event of ["result", "game:init"]) {
+    game.server.push(event, JSON.stringify({ id: "ExitUser", player: { balance: 1000 } }));
+    await game.step(1);
+  }
+  assert.equal(await game.isInGame(), true);
+  await spin(game, "loss");
+  await game.until(() => spins(game).length === 1, { within: 3 });
+  game.server.push("result", JSON.stringify({ id: "Promo", player: { balance: 555 } }));
+  await game.rest({ within: 20 });
+  await game.checkBalance();
+  await spin(game, "loss");
+  await game.rest({ within: 20 });
+  assert.equal(spins(game).length, 2);
+  await game.checkBalance();
+});

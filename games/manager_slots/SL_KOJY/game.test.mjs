@@ -2226,3 +2226,18 @@ test("won free spins leave the title standing and the free-spin counter away unt
   await game.tap("Take");
   await game.rest();
 });
+
+test("details: a message of an id none of the four kinds changes nothing, by either event", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "two lines");
+  await game.rest();
+  const answer = JSON.parse(game.log.findLast(({ text }) => text.startsWith('{"id":"ResultData"')).text);
+  const shown = async () => [await game.balanceText(), await game.text("Won/Win"), await game.tappable("Spin")];
+  const before = await shown();
+  for (const event of ["result", "game:init"]) {
+    game.server.push(event, JSON.stringify({ ...answer, id: "Other", player: { ...answer.player, balance: 1 } }));
+    await game.step(2);
+    assert.deepEqual(await shown(), before, event);
+  }
+  assert.equal(game.entered.length, 1);
+});
