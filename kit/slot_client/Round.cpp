@@ -130,13 +130,15 @@ Routine GameManager::PresentResult() {
             wallet.CountBalance(wallet.balanceAtLanding, options.balanceCountDuration);
     };
     wallet.balance = result.balance - wallet.heldBack;
+    const bool showsLines =
+        (win > 0 || options.showsLinesWithoutWin) && !result.winLines.empty() && ShowsWinLines(result);
     // The readouts do not give a big win away before its presentation.
-    if (!isBig) {
+    const bool readoutsWait =
+        isBig || (options.skippedBigWinWaitsForLines && showsLines && winCelebration.IsBigWin(win));
+    if (!readoutsWait) {
         showBalance();
         ShowWinReadout(result);
     }
-    const bool showsLines =
-        (win > 0 || options.showsLinesWithoutWin) && !result.winLines.empty() && ShowsWinLines(result);
     winCelebration.CelebrateIfBig(win, showsLines || !options.celebratesAtOnceWithoutLines ? options.bigWinDelay : 0);
     winsShownAt = Clock::Time();
     if (showsLines) {

@@ -73,6 +73,9 @@ struct RoundOptions {
     /// Whether a big win goes uncelebrated for now (a game's switch that skips its screens): the round then shows it
     /// as any other win and waits out no `bigWinDelay` for a popup that does not come. None celebrates every big win.
     std::function<bool()> skipsCelebration = {};
+    /// A big win that goes uncelebrated still keeps the balance and the win readout back until its lines have played;
+    /// by default it shows them as the reels land, as any other win.
+    bool skippedBigWinWaitsForLines = false;
     /// A big win with no lines to show opens its popup as the reels land, without the wait that the lines get.
     bool celebratesAtOnceWithoutLines = false;
     /// The lines that a result names are shown at a win of 0 too; by default only a win shows its lines.

@@ -170,6 +170,7 @@ export default {
       "symbol/12": 196,
       "symbol/13": 196,
       "symbol/14": 196,
+      "symbol/15": 196,
       "symbol/2": 196,
       "symbol/3": 196,
       "symbol/4": 236,
@@ -225,6 +226,7 @@ export default {
       art.symbol("man-vampire", { plate: "glow", plateColor: "red" }),
       art.symbol("bat", { plate: "glow", plateColor: "purple" }),
       art.symbol("woman", { plate: "glow", plateColor: "blue" }),
+      art.symbol("full-moon", { plate: "glow", plateColor: "gold" }),
     ],
   },
   sequences: {

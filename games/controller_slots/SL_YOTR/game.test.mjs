@@ -942,6 +942,37 @@ test("a vampire, a bat and a human glow as they land", async (t) => {
   await game.rest();
 });
 
+test("a symbol 15 from the server shows its own picture and glows as it lands, until the round ends", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  game.server.force({
+    grid: [
+      [0, 5, 10, 1, 6],
+      [1, 6, 15, 2, 7],
+      [3, 4, 0, 8, 2],
+    ],
+  });
+  await game.tap("Spin");
+  await game.until(async () => (await game.node("Reel2Row1/Icon")).sprite === "symbol/15");
+  await game.until(() => game.visible("Reel2Row1/Glow"));
+  assert.equal(await game.visible("Reel1Row1/Glow"), false, "a plain symbol beside it does not glow");
+  // Its reel has landed once its strip stays at rest: a looping strip passes its rest within a frame.
+  let still;
+  await game.until(
+    async () => {
+      if (Math.abs((await game.node("Reels/Strips/Reel2/Strip")).position.y) > 0.01) still = undefined;
+      else still ??= game.time;
+      return still !== undefined && game.time - still >= 0.1;
+    },
+    { every: 0 },
+  );
+  assert.ok(await game.visible("Reel2Row1/Glow"), "it glows on its landed reel");
+  await game.screenshot(t.shot("symbol-15.png"));
+  await game.rest();
+  assert.equal((await game.node("Reel2Row1/Icon")).sprite, "symbol/15");
+  assert.equal(await game.visible("Reel2Row1/Glow"), false);
+  await game.checkBalance();
+});
+
 test("a vampire and a human in one row hold the third reel in red, and the fifth not at all", async (t) => {
   const game = await open(t, "SL_YOTR");
   game.server.force({

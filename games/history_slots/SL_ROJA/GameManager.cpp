@@ -15,6 +15,8 @@ Slot::RoundOptions Rules(BigWinPopup& winPopup) {
             .bigWinDelay = 1.5f,
             // Skipping screens, a big win has no popup to wait for: the round goes on from its win line.
             .skipsCelebration = [winPopup = Ref(winPopup)] { return winPopup->IsSkipMode(); },
+            // Even so, a big win keeps its balance and its win back until its lines have played.
+            .skippedBigWinWaitsForLines = true,
             // The wait is for the win lines; a big win without any opens its popup as the reels land.
             .celebratesAtOnceWithoutLines = true,
             // The win readout takes a big win only as its popup closes.
@@ -178,11 +180,15 @@ Routine GameManager::PresentResult() {
         co_return;
     }
     const double win = winCelebration.WinOf(result);
-    if (win > 0 && (!winCelebration.IsBigWin(win) || bigWins->IsSkipMode())) bigWins->ShowWinLine(ShownWin(result));
-    else if (win > 0 && !result.winLines.empty()) bigWins->ShowRing();
+    const bool isBig = winCelebration.IsBigWin(win);
+    // Skipping screens, a big win with lines shows its win line only as they end, where its popup would have opened.
+    const bool lineAfterLines = bigWins->IsSkipMode() && isBig && !result.winLines.empty();
+    if (win > 0 && !lineAfterLines && (!isBig || bigWins->IsSkipMode())) bigWins->ShowWinLine(ShownWin(result));
+    else if (win > 0 && !result.winLines.empty() && !bigWins->IsSkipMode()) bigWins->ShowRing();
     // Skipping screens, a big win's lines still hold the spin button off, as its popup would.
-    holdsSpinButton = bigWins->IsSkipMode() && winCelebration.IsBigWin(win) && !result.winLines.empty();
+    holdsSpinButton = lineAfterLines;
     co_await Slot::GameManager::PresentResult();
+    if (lineAfterLines && win > 0) bigWins->ShowWinLine(ShownWin(result));
     // A round that no other follows gives it back as its lines end; a run or a series, with the next spin.
     if (!runs.IsAutoPlaying() && !runs.IsInFreeSpins()) holdsSpinButton = false;
 }

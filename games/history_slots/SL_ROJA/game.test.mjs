@@ -201,6 +201,30 @@ test("skipping screens, a win of 300 stakes shows no popup, only its win line on
   await game.checkBalance();
 });
 
+test("skipping screens, a big win's win line, its win and its balance come only as its lines end", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/SkipScreens");
+  await game.tap("SettingsClose");
+  await game.step(0.5);
+  await spin(game, "one line", ({ payload }) => (payload.totalWin = 300));
+  await untilLanded(game);
+  const landed = await game.shownBalance();
+  // Its one line plays for half a second in skip mode.
+  for (let at = 0; at < 0.4; at += 0.1) {
+    assert.equal(await game.visible("WinDisplay"), false, `the win line at ${at.toFixed(1)} s`);
+    assert.equal(await game.text("WinReadout/Won/Win"), "0.00");
+    assert.equal(await game.shownBalance(), landed);
+    await game.step(0.1);
+  }
+  near(await game.timeUntil(() => game.visible("WinDisplay"), { every: 0 }), 0.1, 0.06);
+  assert.equal(await game.text("WinDisplay/Text"), "WIN 300.00");
+  near(await game.timeUntil(async () => !(await game.visible("WinDisplay")), { every: 0 }), 1, 0.05);
+  assert.equal(await game.text("WinReadout/Won/Win"), "300.00");
+  assert.equal(await game.visible("WinPopup"), false);
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("a big win without lines to show opens the popup of its tier as the reels land", async (t) => {
   const game = await open(t);
   await spin(game, "one line", ({ payload }) => {
@@ -1068,8 +1092,8 @@ test("skipping screens, the auto spin after a big win follows its line and the p
   await game.tap("AutoPlayStart");
   await game.untilVisible("WinDisplay", { within: 10, every: 0 });
   const spins = sent(game, "SPIN").length;
-  // Its one line shows for half a second, and the round pauses half a second more.
-  near(await game.timeUntil(() => sent(game, "SPIN").length > spins, { every: 0 }), 1, 0.1);
+  // Its win line comes as its one line has played, and the round pauses half a second from it.
+  near(await game.timeUntil(() => sent(game, "SPIN").length > spins, { every: 0 }), 0.5, 0.1);
   assert.equal(await game.visible("WinPopup"), false);
   await game.untilVisible("AutoStop");
   await game.tap("AutoStop");

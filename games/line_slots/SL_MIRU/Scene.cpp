@@ -210,7 +210,9 @@ void BuildScene(Node& root) {
     Node& raised = Group(content, "MoveUpAfterIntro");
     JackpotBoard& jackpots = JackpotBoard::Build(raised, {.at = {-770, -30}, .size = {300, 600}});
     AddTitle(raised, {770, 150}, {340, 170});
-    Ticker& ticker = Ticker::Build(content, {.at = {0, -363}, .size = {760, 36}}, {.fill = Rgb(0x1c0630, 0.75f)});
+    // The ticker's marquee stands round its strip, lit between its messages.
+    Picture(content, "TickerBand", {.at = {0, -363}, .size = {792, 52}, .sprite = "ticker"});
+    Ticker& ticker = Ticker::Build(content, {.at = {0, -363}, .size = {760, 36}}, {.fill = Rgb(0x1c0630, 0)});
     const std::vector<Ref<Button>> lockedByFeatures = BuildBar(cabinet);
     BuildPaytable(cabinet);
 

@@ -122,6 +122,26 @@ const cellBox = (fill, rim) =>
   ]);
 
 /**
+ * The marquee round the ticker under the reels: a plum band in an orange rim strung with the fiesta's lights, so that it
+ * reads as a sign while no message crosses it. The strip that the messages cross is its middle, 760 by 36 of its 792 by
+ * 52, and the lights stand clear of it.
+ */
+const tickerBand = art.svg([1584, 104], () => {
+  const lights = ["#ff6fae", "#2fc9c0", "#ffd23f", "#9be15d", "#ff9f1c", "#b084f5"];
+  const bulbs = art.times(20, (index) => [60 + index * 77, index]);
+  return [
+    pen.rect(3, 3, 1578, 98, { rx: 49, fill: pen.linear(["#3d0f5c", "#1c0630"]), stroke: "#ff9f1c", strokeWidth: 5 }),
+    bulbs.map(([x, index]) => {
+      const color = lights[index % lights.length];
+      return [8, 96].map((y) => [
+        pen.glow(x, y, 9, color, 0.5),
+        pen.circle(x, y, 4.5, { fill: pen.mix(color, "#ffffff", 0.35) }),
+      ]);
+    }),
+  ];
+});
+
+/**
  * The town's plaza at dusk on the night of the fiesta: a row of painted houses in pink, turquoise, yellow and lime
  * round the square, arched doors lit and balconies over them, the church's bell tower at the left, and the square's
  * paving in a star of coloured tiles. The bare form, for a window that would cut it, leaves out the bell tower.
@@ -240,6 +260,7 @@ export default {
     frame: reelFrame({ cell: [210, 180], style: "candy" }),
     "frame-red": reelFrame({ cell: [210, 180], style: "candy", color: "red" }),
     "win-box": art.winBox({ color: "#ff4fa3" }),
+    ticker: tickerBand,
     symbol: [
       bubble("#ffd23f"),
       bubble("#ff6fcf"),
