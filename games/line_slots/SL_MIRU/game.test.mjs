@@ -2414,3 +2414,19 @@ test("a kept switch of 1 is on, any other value off, and a switch never kept is 
     await game.close();
   }
 });
+
+test("the jackpot pick's free spins begin with the free-game sound, once its tier is revealed and before the first is asked for", async (t) => {
+  const game = await start(t);
+  await spin(game, "jackpot pick");
+  await game.untilTappable("PickJackpot/Pinata1", { within: 15 });
+  const from = game.sounds.length;
+  await game.tap("PickJackpot/Pinata1");
+  await game.untilVisible("PickJackpot/Reveal1", { within: 5 });
+  const sounded = () => game.sounds.slice(from).filter(({ clip }) => clip === "bonus").length;
+  await game.until(() => sounded() > 0, { within: 15, every: 0 });
+  assert.equal(sounded(), 1);
+  assert.deepEqual(typesSent(game), ["SPIN", "PICKJACKPOT"], "no free spin asked for before it sounds");
+  await game.rest();
+  assert.equal(sounded(), 1, "once for the whole run of free spins");
+  await game.checkBalance();
+});

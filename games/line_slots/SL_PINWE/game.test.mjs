@@ -1842,3 +1842,20 @@ test("details: the launcher reads the game as turning both ways, and lets the sc
 test("after a later init with another balance, the stake counts down from the balance shown, not from the init's", async (t) => {
   await debitAfterLaterInit(await start(t), { from: "shown" });
 });
+
+test("a press on SPIN turns into auto spin once it has been held for 1.5 s, not before", async (t) => {
+  const game = await start(t);
+  for (let spin = 0; spin < 3; spin++) game.server.force("loss");
+  const point = await game.aim("Spin");
+  await game.pointer("down", point);
+  await game.step(1.45);
+  assert.equal(await game.visible("AutoSpinStop"), false, "still a press at 1.45 s");
+  await game.step(0.1);
+  assert.equal(await game.visible("AutoSpinStop"), true, "auto spin at 1.5 s");
+  await game.pointer("up", point);
+  await game.step(3);
+  assert.equal(await game.visible("AutoSpinStop"), true, "the release after the hold keeps it going");
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await game.checkBalance();
+});
