@@ -25,6 +25,23 @@ void AddSymbol(Slot::GameConfig& config, Slot::SymbolInfo symbol) {
     config.symbols.push_back(std::move(symbol));
 }
 
+int ResolveFeatureSymbolId(std::optional<int> symbolId, std::string_view feature, const Slot::GameConfig& config) {
+    if (!symbolId) {
+        Log::Error("[InitDataConverter] features.{0} names no symbolId — its trigger symbol is unknown.", feature);
+        return -1;
+    }
+    const Slot::SymbolInfo* symbol = config.FindSymbol(*symbolId);
+    if (!symbol) {
+        Log::Error("[InitDataConverter] features.{0} names symbol {1}, which is not in the symbol table.", feature,
+                   *symbolId);
+        return -1;
+    }
+    if (!symbol->isScatter)
+        Log::Error("[InitDataConverter] features.{0} names symbol {1} ('{2}'), which is not a scatter.", feature,
+                   *symbolId, symbol->name);
+    return *symbolId;
+}
+
 WinLine ConvertWaysWin(const ServerWaysWin& win, int index, const Slot::GameConfig& config, WaysWinOptions options) {
     WinLine line{.lineId = options.numbersWins ? index : -1, .symbolId = win.symbolId, .winAmount = win.winInCash};
     for (const Slot::ServerPosition& cell : win.matchedPositions) {

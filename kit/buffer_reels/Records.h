@@ -86,6 +86,9 @@ std::optional<std::vector<std::reference_wrapper<const Symbol>>> SymbolsOf(const
 
 /// Adds a symbol to the configuration; the last wild and the last scatter added are its wild and scatter.
 void AddSymbol(Slot::GameConfig& config, Slot::SymbolInfo symbol);
+/// The trigger symbol that `features.<feature>` names, checked against the symbol table: -1, logged, when it names
+/// none or one the table lacks; one that is not a scatter is logged and used all the same.
+int ResolveFeatureSymbolId(std::optional<int> symbolId, std::string_view feature, const Slot::GameConfig& config);
 
 struct WaysWinOptions {
     /// Each win's `lineId` is its place in the list; otherwise -1.

@@ -28,23 +28,6 @@ std::vector<std::vector<int>> ConvertPaylines(const std::optional<std::vector<st
     return converted;
 }
 
-int ResolveFeatureSymbolId(std::optional<int> symbolId, std::string_view feature, const Slot::GameConfig& config) {
-    if (!symbolId) {
-        Log::Error("[InitDataConverter] features.{0} names no symbolId — its trigger symbol is unknown.", feature);
-        return -1;
-    }
-    const Slot::SymbolInfo* symbol = config.FindSymbol(*symbolId);
-    if (!symbol) {
-        Log::Error("[InitDataConverter] features.{0} names symbol {1}, which is not in the symbol table.", feature,
-                   *symbolId);
-        return -1;
-    }
-    if (!symbol->isScatter)
-        Log::Error("[InitDataConverter] features.{0} names symbol {1} ('{2}'), which is not a scatter.", feature,
-                   *symbolId, symbol->name);
-    return *symbolId;
-}
-
 } // namespace
 
 std::vector<double> ConvertPaytable(const ServerSymbolInfo& symbol, int reelCount) {
@@ -115,7 +98,7 @@ Config ConvertToGameConfig(const InitData& init) {
         features.wildFreeGameReels = sent->wild->freeGameReels.value_or(std::vector<int>{});
     }
     const std::optional<int> scatterId = sent && sent->scatter ? sent->scatter->symbolId : std::nullopt;
-    features.freeSpinsSymbolId = ResolveFeatureSymbolId(scatterId, "scatter", config);
+    features.freeSpinsSymbolId = BufferRow::ResolveFeatureSymbolId(scatterId, "scatter", config);
     if (features.freeSpinsSymbolId >= 0 && features.freeSpinsSymbolId != config.scatterSymbolId)
         Log::Error("[InitDataConverter] features.scatter names symbol {0} but the symbol table's scatter is {1} — free "
                    "games use features.scatter's.",

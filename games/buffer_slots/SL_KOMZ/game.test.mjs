@@ -2384,6 +2384,27 @@ test("details: an unknown group, a wild and a scatter that the symbol table gain
   assert.ok(!lines.some((text) => /Payline [01] /.test(text)));
 });
 
+test("details: a scatter feature without a symbol, or naming one that is not a scatter, is logged as sent", async (t) => {
+  for (const [symbolId, expected] of [
+    [undefined, ["[InitDataConverter] features.scatter names no symbolId — its trigger symbol is unknown."]],
+    [
+      5,
+      [
+        "[InitDataConverter] features.scatter names symbol 5 ('A'), which is not a scatter.",
+        "[InitDataConverter] features.scatter names symbol 5 but the symbol table's scatter is 12 — free games use features.scatter's.",
+      ],
+    ],
+  ]) {
+    const edit = (init) => {
+      if (symbolId === undefined) delete init.features.scatter.symbolId;
+      else init.features.scatter.symbolId = symbolId;
+    };
+    const game = await launch(t, "SL_KOMZ", { before: (server) => server.fault("game:init", { edit }) });
+    const lines = game.log.map(({ text }) => text).filter((text) => text.includes("features.scatter"));
+    assert.deepEqual(lines, expected);
+  }
+});
+
 test("details: autoplay that the free games stopped, with rounds left but a balance short of the stake after them, tells the short balance", async (t) => {
   const game = await open(t, 20);
   game.server.force("loss");

@@ -3,24 +3,6 @@
 namespace Platform::Games::SL_LOFA::InitDataConverter {
 namespace {
 
-/// The trigger symbol that a feature names, checked against the symbol table; -1 when it names none the table has.
-int ResolveFeatureSymbolId(const std::optional<int>& symbolId, std::string_view key, const Slot::GameConfig& config) {
-    if (!symbolId) {
-        Log::Error("[InitDataConverter] features.{0} names no symbolId — its trigger symbol is unknown.", key);
-        return -1;
-    }
-    const auto symbol = std::ranges::find(config.symbols, *symbolId, &Slot::SymbolInfo::id);
-    if (symbol == config.symbols.end()) {
-        Log::Error("[InitDataConverter] features.{0} names symbol {1}, which is not in the symbol table.", key,
-                   *symbolId);
-        return -1;
-    }
-    if (!symbol->isScatter)
-        Log::Error("[InitDataConverter] features.{0} names symbol {1} ('{2}'), which is not a scatter.", key, *symbolId,
-                   symbol->name);
-    return *symbolId;
-}
-
 std::optional<int> PickSymbol(const std::optional<ServerPickBonusFeature>& feature) {
     return feature ? feature->symbolId : std::nullopt;
 }
@@ -108,11 +90,11 @@ Config ConvertToGameConfig(const InitData& init) {
                    "symbol table's.",
                    *features.wild->symbolId, config.wildSymbolId);
     const std::optional<int> freeSpinsSymbol = features.freeSpins ? features.freeSpins->symbolId : std::nullopt;
-    result.features.freeSpinsSymbolId = ResolveFeatureSymbolId(freeSpinsSymbol, "freeSpins", config);
+    result.features.freeSpinsSymbolId = BufferRow::ResolveFeatureSymbolId(freeSpinsSymbol, "freeSpins", config);
     result.features.ballSymbolId =
-        ResolveFeatureSymbolId(PickSymbol(features.ballPickemBonus), "ballPickemBonus", config);
+        BufferRow::ResolveFeatureSymbolId(PickSymbol(features.ballPickemBonus), "ballPickemBonus", config);
     result.features.bellSymbolId =
-        ResolveFeatureSymbolId(PickSymbol(features.sandbellPickBonus), "sandbellPickBonus", config);
+        BufferRow::ResolveFeatureSymbolId(PickSymbol(features.sandbellPickBonus), "sandbellPickBonus", config);
     if (features.freeSpins) {
         result.features.freeSpinsCount = features.freeSpins->spinsCount;
         result.features.triggerReels = features.freeSpins->triggerReels;
