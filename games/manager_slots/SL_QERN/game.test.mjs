@@ -382,11 +382,7 @@ test("a balance pushed after a spin's result, before the reels land, stays once 
 
 test("a balance pushed between free games is the one that their end counts on from, not their total again", async (t) => {
   const game = await open(t, "SL_QERN");
-  await turnWheel(game, "free games");
-  await untilShown(game, "SelectPanel");
-  await game.step(2.7);
-  await game.tap("Card1");
-  await untilStart(game);
+  await intoFreeGames(game);
   for (let round = 0; round < 7; round++) game.server.force("loss");
   await game.tap(START);
   // The first free game wins; the push comes after its result, before the next.
@@ -1130,11 +1126,7 @@ test("details: the link's handshake carries the token alone, and a spin and a ch
     game.server.received("connect /playground").map(({ auth }) => Object.keys(auth)),
     [["token"]],
   );
-  await turnWheel(game, "free games");
-  await untilShown(game, "SelectPanel");
-  await game.step(2.7);
-  await game.tap("Card1");
-  await untilStart(game);
+  await intoFreeGames(game);
   const texts = game.server.requests.map((request) => JSON.stringify(request));
   assert.deepEqual(texts, ['{"type":"SPIN","payload":{"betIndex":0}}', '{"type":"BONUS","payload":{"choiceIndex":1}}']);
   await game.rest();
@@ -1554,6 +1546,15 @@ async function intoFreeGames(game, outcome = "free games", card = "Card1") {
   await untilStart(game);
 }
 
+/** The next free game is the run's last, a loss that ends it on the given total. */
+function lastFreeGameEndsOn(game, total) {
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: ({ payload }) => Object.assign(payload.freeGames, { spinsRemaining: 0, totalWinCash: total }),
+  });
+}
+
 test("details: between free games the start button stands disabled where the spin was; in turbo the disabled spin button stays", async (t) => {
   for (const isTurbo of [false, true]) {
     const game = await open(t, "SL_QERN");
@@ -1717,17 +1718,9 @@ test("details: a second hand-off closes the first link before the new one opens,
 
 test("details: a free game whose answer leaves no spin ends the free games there, and their end shows the total it names", async (t) => {
   const game = await open(t, "SL_QERN");
-  await turnWheel(game, "free games");
-  await untilShown(game, "SelectPanel");
-  await game.step(2.7);
-  await game.tap("Card1");
-  await untilStart(game);
+  await intoFreeGames(game);
   const before = spins(game);
-  game.server.force("loss");
-  game.server.fault("SPIN", {
-    times: 1,
-    edit: ({ payload }) => Object.assign(payload.freeGames, { spinsRemaining: 0, totalWinCash: 12.34 }),
-  });
+  lastFreeGameEndsOn(game, 12.34);
   await game.tap(START);
   await untilShown(game, "TotalWinPopup");
   await game.step(0.5);
@@ -1888,11 +1881,7 @@ test("details: a free game's win counts on from their running total, the big amo
 test("details: the free games' total reads in two decimals without grouping on the pick's panel, and its end zeroes the win as the balance counts", async (t) => {
   const game = await open(t, "SL_QERN");
   await intoFreeGames(game, "free games", "Card2");
-  game.server.force("loss");
-  game.server.fault("SPIN", {
-    times: 1,
-    edit: ({ payload }) => Object.assign(payload.freeGames, { spinsRemaining: 0, totalWinCash: 1234.5 }),
-  });
+  lastFreeGameEndsOn(game, 1234.5);
   const before = Number(await game.balanceText());
   await game.tap(START);
   await untilShown(game, "TotalWinPopup");
@@ -1916,11 +1905,7 @@ test("details: the free games' total reads in two decimals without grouping on t
 test("details: a free games' total that the server's balance did not rise by stays counted onto the balance until the next stake, which takes the server's", async (t) => {
   const game = await open(t, "SL_QERN");
   await intoFreeGames(game, "free games", "Card2");
-  game.server.force("loss");
-  game.server.fault("SPIN", {
-    times: 1,
-    edit: ({ payload }) => Object.assign(payload.freeGames, { spinsRemaining: 0, totalWinCash: 1234.5 }),
-  });
+  lastFreeGameEndsOn(game, 1234.5);
   const before = Number(await game.balanceText());
   await game.tap(START);
   await untilShown(game, "TotalWinPopup");
