@@ -65,6 +65,24 @@ async function open(t, balance = 100) {
   return launch(t, "SL_KOMZ", { before: (server) => (server.balance = balance) });
 }
 
+/** Free games triggered and their last game started, a loss that ends them on these end prizes. */
+async function startLastGame(game, prizes) {
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 30 });
+  const { free } = game.server.session.state;
+  free.played = free.totalAwarded - 1;
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: ({ payload: { freeGames } }) => {
+      freeGames.endFramePrizes = prizes;
+      freeGames.totalFreeGamesWin += prizes.reduce((sum, { winInCash }) => sum + winInCash, 0);
+    },
+    times: 1,
+  });
+  await game.tap("FreeGamesStart");
+}
+
 test("the reels turn to their spin loop, and it ends as they land", async (t) => spinsToItsLoop(await open(t)));
 
 test("it joins with the token alone, shows the init's bet, ways and jackpots, and stakes on the press", async (t) => {
@@ -738,21 +756,8 @@ test("details: a result written with a blank after its id's colon is passed over
 
 test("end prizes open by their level, then by column, then by row", async (t) => {
   const game = await open(t);
-  game.server.force("trigger");
-  await game.tap("Spin");
-  await game.untilTappable("FreeGamesStart", { within: 30 });
-  const { free } = game.server.session.state;
-  free.played = free.totalAwarded - 1;
-  game.server.force("loss");
   const prize = (row, col, level, winInCash) => ({ row, col, level, multiplier: 1, winInCash });
-  game.server.fault("SPIN", {
-    edit: ({ payload: { freeGames } }) => {
-      freeGames.endFramePrizes = [prize(1, 2, 1, 1), prize(0, 2, 1, 2), prize(0, 0, 2, 3)];
-      freeGames.totalFreeGamesWin += 6;
-    },
-    times: 1,
-  });
-  await game.tap("FreeGamesStart");
+  await startLastGame(game, [prize(1, 2, 1, 1), prize(0, 2, 1, 2), prize(0, 0, 2, 3)]);
   const order = [];
   while (order.length < 3) {
     for (const cell of [7, 2, 0])
@@ -864,20 +869,7 @@ test("an award of one free game still reads the plural label", async (t) => {
 
 test("details: the last free game stands completed 1 s before the end prizes' box pops in, over 0.4 s", async (t) => {
   const game = await open(t);
-  game.server.force("trigger");
-  await game.tap("Spin");
-  await game.untilTappable("FreeGamesStart", { within: 30 });
-  const { free } = game.server.session.state;
-  free.played = free.totalAwarded - 1;
-  game.server.force("loss");
-  game.server.fault("SPIN", {
-    edit: ({ payload: { freeGames } }) => {
-      freeGames.endFramePrizes = [{ row: 0, col: 0, level: 1, multiplier: 1, winInCash: 2 }];
-      freeGames.totalFreeGamesWin += 2;
-    },
-    times: 1,
-  });
-  await game.tap("FreeGamesStart");
+  await startLastGame(game, [{ row: 0, col: 0, level: 1, multiplier: 1, winInCash: 2 }]);
   await game.untilVisible("TopPanel/FeatureComplete", { within: 30, every: 0 });
   const completed = game.time;
   await game.untilVisible("TotalPrize", { within: 3, every: 0 });
@@ -1238,20 +1230,7 @@ test("details: the games awarded swell to 1.1 times their resting size over 0.12
 describe("the end of the free games, by its prizes", () => {
   /** Plays the last free game with these end prizes; resolves once the completed banner shows. */
   async function lastGame(game, prizes) {
-    game.server.force("trigger");
-    await game.tap("Spin");
-    await game.untilTappable("FreeGamesStart", { within: 30 });
-    const { free } = game.server.session.state;
-    free.played = free.totalAwarded - 1;
-    game.server.force("loss");
-    game.server.fault("SPIN", {
-      edit: ({ payload: { freeGames } }) => {
-        freeGames.endFramePrizes = prizes;
-        freeGames.totalFreeGamesWin += prizes.reduce((sum, { winInCash }) => sum + winInCash, 0);
-      },
-      times: 1,
-    });
-    await game.tap("FreeGamesStart");
+    await startLastGame(game, prizes);
     await game.untilVisible("TopPanel/FeatureComplete", { within: 30, every: 0 });
   }
 
@@ -1433,20 +1412,7 @@ test("details: a big win's popup closed in autoplay hands the spin button back a
 
 test("details: the end prizes' box takes the top panel's place until the base game's look is back", async (t) => {
   const game = await open(t);
-  game.server.force("trigger");
-  await game.tap("Spin");
-  await game.untilTappable("FreeGamesStart", { within: 30 });
-  const { free } = game.server.session.state;
-  free.played = free.totalAwarded - 1;
-  game.server.force("loss");
-  game.server.fault("SPIN", {
-    edit: ({ payload: { freeGames } }) => {
-      freeGames.endFramePrizes = [{ row: 0, col: 0, level: 1, multiplier: 1, winInCash: 2 }];
-      freeGames.totalFreeGamesWin += 2;
-    },
-    times: 1,
-  });
-  await game.tap("FreeGamesStart");
+  await startLastGame(game, [{ row: 0, col: 0, level: 1, multiplier: 1, winInCash: 2 }]);
   await game.untilVisible("TopPanel/FeatureComplete", { within: 30, every: 0 });
   assert.deepEqual(
     [await game.visible("TopPanel/Remaining"), await game.visible("TopPanel/LastSpin")],
@@ -2434,20 +2400,7 @@ test("details: autoplay that the free games stopped, with rounds left but a bala
 
 test("details: a prize's orb without an opening of its own fades out over 0.3 s, slowly at first, before its amount shows", async (t) => {
   const game = await open(t);
-  game.server.force("trigger");
-  await game.tap("Spin");
-  await game.untilTappable("FreeGamesStart", { within: 30 });
-  const { free } = game.server.session.state;
-  free.played = free.totalAwarded - 1;
-  game.server.force("loss");
-  game.server.fault("SPIN", {
-    edit: ({ payload: { freeGames } }) => {
-      freeGames.endFramePrizes = [{ row: 1, col: 2, level: 4, multiplier: 1, winInCash: 2 }];
-      freeGames.totalFreeGamesWin += 2;
-    },
-    times: 1,
-  });
-  await game.tap("FreeGamesStart");
+  await startLastGame(game, [{ row: 1, col: 2, level: 4, multiplier: 1, winInCash: 2 }]);
   await game.untilVisible("Frames/Cell7/Orb", { within: 40, every: 0 });
   const before = game.sounds.length;
   await game.until(() => game.sounds.slice(before).some(({ clip }) => clip === "pop"), { within: 3, every: 0 });
